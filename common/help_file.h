@@ -1,0 +1,48 @@
+// The help file: an index of "@title,code" lines, then topics from "#NOTE_" + code to "#END".
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/files.h"
+
+namespace vantorel {
+
+struct HelpEntry {
+    std::string title;
+    std::string key;  ///< "#NOTE_" and the entry's code
+};
+
+struct HelpTopic {
+    std::span<const std::string> text;
+    bool empty;             ///< "#END" stands in the place of the skipped heading
+    bool terminated;        ///< it ends with "#END" rather than with the file
+    std::size_t next_line;  ///< where the search for the following topic starts
+};
+
+class HelpFile {
+public:
+    /// Reads the whole file.
+    explicit HelpFile(InputFile file);
+
+    /// The last entry leaves help, whatever its code.
+    std::span<const HelpEntry> index() const { return index_; }
+
+    /// The first topic from `first_line` on whose key field, which begins "#NOTE", is `wanted`.
+    std::optional<HelpTopic> find_topic(const std::function<bool(std::string_view)>& wanted,
+                                        std::size_t first_line = 0) const;
+
+    /// The topic that follows in the file, whatever its key.
+    std::optional<HelpTopic> topic_after(const HelpTopic& topic) const;
+
+private:
+    std::vector<std::string> lines_;
+    std::vector<HelpEntry> index_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,35 @@
+// What a program learns from its surroundings: settings, arguments, the clock and chance.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace vantorel {
+
+/// An environment variable, or `fallback` if it is unset or empty.
+std::string setting(const std::string& name, std::string_view fallback = {});
+
+/// The text behind the program's name on its command line.
+std::string command_tail(int argc, const char* const* argv);
+
+struct DateTime {
+    int year, month, day, hour, minute, second;
+};
+
+DateTime local_time();
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : engine_{seed} {}
+    static Random seeded_from_clock();
+
+    /// Uniform from 0 to `count` - 1; 0 if `count` is not positive.
+    int below(int count);
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,32 @@
+// An open file of the host, closed with its owner.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace vantorel {
+
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int number) : number_{number} {}
+    Descriptor(Descriptor&& other) noexcept : number_{std::exchange(other.number_, -1)} {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+    ~Descriptor();
+
+    explicit operator bool() const { return number_ >= 0; }
+    int number() const { return number_; }
+    std::uintmax_t size() const;
+
+private:
+    int number_ = -1;
+};
+
+/// Writes `bytes` and returns those that could not be written; `errno` then tells why.
+std::string_view write_all(int descriptor, std::string_view bytes);
+
+}  // namespace vantorel

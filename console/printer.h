@@ -1,0 +1,24 @@
+// The line printer: the file or device that VANTOREL_PRINTER names.
+#pragma once
+
+#include "console/errors.h"
+#include "console/host/descriptor.h"
+#include "console/text_writer.h"
+
+namespace vantorel {
+
+/// Make one for each print-out. After a retry the printing goes on where it stopped.
+class Printer : public StringWriter {
+public:
+    explicit Printer(ErrorHandler on_error) : on_error_{std::move(on_error)} {}
+
+private:
+    void put(std::string_view text) override;
+    void end_line() override;
+    void send();
+
+    ErrorHandler on_error_;
+    Descriptor device_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,30 @@
+// What the console needs of the device at which the user sits.
+#pragma once
+
+#include <functional>
+
+#include "console/key.h"
+#include "console/screen.h"
+
+namespace vantorel {
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+
+    /// The program is about to wait, or to end, with this screen.
+    virtual void show(const Screen& screen) = 0;
+
+    /// A passing state, such as a half-typed line or a progress bar. It may be left out.
+    virtual void show_in_passing(const Screen& screen) = 0;
+
+    /// Blocks until a key comes. Throws `ProgramExit` when none ever will.
+    virtual Key read_key() = 0;
+
+    virtual void beep() = 0;
+
+    /// Leaves the terminal to another program for as long as `use` runs.
+    virtual void lend(const std::function<void()>& use) = 0;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,59 @@
+// Runs the real executables: on piped keys, or on a pseudo-terminal.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host/descriptor.h"
+
+namespace vantorel::test {
+
+/// Where the programs under test lie: VANTOREL_TEST_BIN, or else the build tree's bin/.
+std::filesystem::path program_folder();
+
+struct Finished {
+    int exit_status = 0;  ///< 128 and the signal's number if one ended it
+    std::string output;
+    std::string errors;
+    double processor_seconds = 0;
+    double peak_megabytes = 0;
+};
+
+/// Runs a command from PATH, on which a `Sandbox` puts the suite, with `input` on a pipe.
+Finished run_process(const std::vector<std::string>& command, std::string_view input = {});
+
+/// A command on a pseudo-terminal of its own.
+class TerminalProcess {
+public:
+    explicit TerminalProcess(const std::vector<std::string>& command, int rows = 25);
+    TerminalProcess(const TerminalProcess&) = delete;
+    TerminalProcess& operator=(const TerminalProcess&) = delete;
+    ~TerminalProcess();
+
+    void type(std::string_view bytes);
+    void send_signal(int signal) const;
+    void resize(int rows, int columns);
+
+    /// Whether `bytes` come, after those last awaited, before the program ends or patience does.
+    bool await(std::string_view bytes);
+
+    /// Waits for the end of the program.
+    Finished finish();
+
+    /// Whether the terminal echoes and edits lines, as a shell needs it to.
+    bool is_cooked() const;
+
+private:
+    bool read_some();
+
+    Descriptor master_;
+    pid_t child_ = -1;
+    std::string output_;
+    std::size_t awaited_ = 0;
+};
+
+}  // namespace vantorel::test
