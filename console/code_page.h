@@ -25,12 +25,13 @@ constexpr std::optional<char> from_unicode(char32_t code_point) {
 /// What a screen shows for `character`; a control character is shown as a blank.
 char32_t to_unicode(char character);
 
+/// For code points below U+10000, which are all that the suite shows.
 void append_utf8(std::string& text, char32_t code_point);
 
 /// Text that is safe to send to a terminal: it holds no control characters.
 std::string to_utf8(std::string_view text);
 
-/// Whatever is not UTF-8, or not in the code page, becomes "?".
+/// A character that is not in the code page becomes "?".
 std::string from_utf8(std::string_view text);
 
 /// Puts code points together from the bytes of UTF-8.

@@ -13,6 +13,8 @@
 
 namespace vantorel {
 
+class LineEditor;
+
 /// Where the cursor goes when ENTER ends an answer.
 enum class AfterAnswer { new_line, same_line };
 
@@ -46,7 +48,7 @@ public:
     void on_function_key(std::function<void(int)> handler) { function_keys_ = std::move(handler); }
 
     /// Lets the user see how a long job is getting on. Cheap enough to call at every step.
-    void show_progress() { terminal_.show_in_passing(screen_); }
+    void show_progress() { terminal_.show_progress(screen_); }
 
     void beep() { terminal_.beep(); }
 
@@ -59,7 +61,7 @@ public:
 
 private:
     Key next_key();
-    std::string edit_line(std::string_view hint);
+    std::string edit(LineEditor& editor);
     void end_answer(AfterAnswer after);
 
     Terminal& terminal_;

@@ -7,7 +7,8 @@
 
 namespace vantorel {
 
-/// Make one for each print-out. After a retry the printing goes on where it stopped.
+/// Make one for each print-out. After a retry the printing goes on where it stopped; after a
+/// skip the rest is dropped.
 class Printer : public StringWriter {
 public:
     explicit Printer(ErrorHandler on_error) : on_error_{std::move(on_error)} {}
@@ -19,6 +20,7 @@ private:
 
     ErrorHandler on_error_;
     Descriptor device_;
+    bool given_up_ = false;
 };
 
 }  // namespace vantorel

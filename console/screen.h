@@ -1,6 +1,7 @@
 // The screen in memory: 25 rows of character cells, in a graphics mode over a canvas.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -84,6 +85,7 @@ private:
     void end_line() override;
     void put_cell(char character);
     void make_room();
+    void scroll_if_due();
     Cell blank_cell() const;
     PixelBox pixels_under(int row, int column) const;
 

@@ -15,11 +15,11 @@ public:
     /// The program is about to wait, or to end, with this screen.
     virtual void show(const Screen& screen) = 0;
 
-    /// A passing state, such as a half-typed line or a progress bar. It may be left out.
-    virtual void show_in_passing(const Screen& screen) = 0;
+    /// A passing state of a long job. It may be left out.
+    virtual void show_progress(const Screen& screen) = 0;
 
-    /// Blocks until a key comes. Throws `ProgramExit` when none ever will.
-    virtual Key read_key() = 0;
+    /// Keeps `screen` in view until a key comes. Throws `ProgramExit` when none ever will.
+    virtual Key read_key(const Screen& screen) = 0;
 
     virtual void beep() = 0;
 

@@ -45,6 +45,9 @@ struct Pixel {
 struct PixelBox {
     Pixel top_left, bottom_right;
 
+    Pixel centre() const {
+        return {(top_left.x + bottom_right.x) / 2, (top_left.y + bottom_right.y) / 2};
+    }
     bool contains(Pixel pixel) const {
         return pixel.x >= top_left.x && pixel.x <= bottom_right.x && pixel.y >= top_left.y &&
                pixel.y <= bottom_right.y;

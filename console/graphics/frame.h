@@ -12,9 +12,12 @@ namespace vantorel {
 struct Frame {
     int width = 0;
     int height = 0;
-    std::vector<Color> pixels;  ///< row by row from the top
 
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    /// Row by row from the top.
+    std::vector<Color> pixels = std::vector<Color>(static_cast<std::size_t>(width * height));
+
+    Color& at(int x, int y) { return pixels[y * width + x]; }
+    Color at(int x, int y) const { return pixels[y * width + x]; }
 };
 
 /// The drawing with the text over it, at the given size. `screen` must be in a graphics mode.

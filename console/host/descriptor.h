@@ -1,7 +1,9 @@
 // An open file of the host, closed with its owner.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +27,15 @@ public:
 private:
     int number_ = -1;
 };
+
+struct Pipe {
+    Descriptor reading_end, writing_end;
+};
+
+Pipe open_pipe(int flags = 0);
+
+/// Appends up to `most` bytes to `bytes` and gives their number: 0 at the end, -1 on a failure.
+std::ptrdiff_t read_some(int descriptor, std::string& bytes, std::size_t most);
 
 /// Writes `bytes` and returns those that could not be written; `errno` then tells why.
 std::string_view write_all(int descriptor, std::string_view bytes);

@@ -48,7 +48,7 @@ public:
     bool is_cooked() const;
 
 private:
-    bool read_some();
+    bool read_output();
 
     Descriptor master_;
     pid_t child_ = -1;

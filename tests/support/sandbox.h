@@ -25,6 +25,10 @@ public:
     void set(const std::string& name, const std::optional<std::string>& value);
 
     void write(const std::string& name, std::string_view bytes) const;
+
+    /// An executable shell script, to play the part of another program.
+    void write_script(const std::string& name, const std::string& commands) const;
+
     bool exists(const std::string& name) const;
 
     /// Empty if the file is missing.

@@ -1,0 +1,124 @@
+#include "console/console.h"
+
+#include <exception>
+#include <iostream>
+
+#include "console/host/child.h"
+#include "console/host/host_terminal.h"
+#include "console/line_editor.h"
+#include "console/text.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::string_view no_such_program = "Bad command or file name\n";
+
+}  // namespace
+
+std::string Console::ask_line(std::string_view prompt, AfterAnswer after) {
+    screen_ << prompt;
+    LineEditor editor{screen_, {}};
+    std::string line = edit(editor);
+    end_answer(after);
+    return line;
+}
+
+std::string Console::ask_text(std::string_view prompt, AfterAnswer after) {
+    const std::string line = ask_line(prompt, after);
+    return std::string{trimmed(split(line, ',').front())};
+}
+
+std::string Console::ask_upper(std::string_view prompt, AfterAnswer after) {
+    return to_upper(ask_text(prompt, after));
+}
+
+float Console::ask_number(std::string_view prompt, AfterAnswer after) {
+    screen_ << prompt;
+    for (std::string_view hint;; hint = "(a number, please)") {
+        LineEditor editor{screen_, hint};
+        const std::string line = edit(editor);
+        if (const auto number = trimmed(line).empty() ? 0 : parse_number(line)) {
+            end_answer(after);
+            return *number;
+        }
+        editor.withdraw();
+        beep();
+    }
+}
+
+void Console::pause(std::string_view prompt, AfterAnswer after) {
+    ask_line(prompt, after);
+}
+
+Key Console::wait_key() {
+    terminal_.show(screen_);
+    return next_key();
+}
+
+Key Console::next_key() {
+    for (;;) {
+        const Key key = terminal_.read_key(screen_);
+        const std::optional<int> number = function_key_number(key);
+        if (!number || !function_keys_) return key;
+        function_keys_(*number);
+    }
+}
+
+std::string Console::edit(LineEditor& editor) {
+    for (Key key = wait_key(); key != Key::enter; key = next_key()) editor.press(key);
+    return editor.finish();
+}
+
+void Console::end_answer(AfterAnswer after) {
+    if (after == AfterAnswer::new_line) screen_ << '\n';
+}
+
+std::optional<int> Console::run_interactive(std::string_view program) {
+    // Coming back redraws the screen, which would wipe out the last words of a failing program.
+    std::string complaints;
+    std::optional<int> status;
+    terminal_.lend([&] {
+        status = run_child(program, Captured::errors, [&](std::string_view line) {
+            std::cerr << line << '\n';
+            complaints.append(from_utf8(line)).append("\n");
+        });
+    });
+    if (status != 0) screen_ << (status ? complaints : no_such_program);
+    return status;
+}
+
+std::optional<int> Console::run_batch(std::string_view program) {
+    show_progress();
+    const auto status = run_child(program, Captured::all_output, [&](std::string_view line) {
+        screen_ << from_utf8(line) << '\n';
+        show_progress();
+    });
+    if (!status) screen_ << no_such_program;
+    return status;
+}
+
+int run_on(Terminal& terminal, const InteractiveProgram& program) {
+    Console console{terminal};
+    int status = 0;
+    try {
+        program(console);
+    } catch (const ProgramExit& exit) {
+        // The screen at which the input ended has been shown; the way out may have cleared it.
+        if (exit.status == ProgramExit::input_ended) return exit.status;
+        status = exit.status;
+    }
+    terminal.show(console.screen());
+    return status;
+}
+
+int run_on_host(const InteractiveProgram& program) {
+    try {
+        HostTerminal terminal;
+        return run_on(terminal, program);
+    } catch (const std::exception& error) {
+        std::cerr << to_utf8(error.what()) << '\n';
+        return ProgramExit::failure;
+    }
+}
+
+}  // namespace vantorel

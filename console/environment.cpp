@@ -1,0 +1,39 @@
+#include "console/environment.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "console/code_page.h"
+
+namespace vantorel {
+
+std::string setting(const std::string& name, std::string_view fallback) {
+    const char* value = std::getenv(name.c_str());
+    return std::string{value != nullptr && *value != '\0' ? value : fallback};
+}
+
+std::string command_tail(int argc, const char* const* argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) tail.append(i > 1 ? " " : "").append(argv[i]);
+    return from_utf8(tail);
+}
+
+DateTime local_time() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::localtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+            parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+Random Random::seeded_from_clock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return Random{static_cast<std::uint32_t>(ticks)};
+}
+
+int Random::below(int count) {
+    return count > 0 ? std::uniform_int_distribution{0, count - 1}(engine_) : 0;
+}
+
+}  // namespace vantorel

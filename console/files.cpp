@@ -1,0 +1,229 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "console/code_page.h"
+#include "console/host/paths.h"
+#include "console/text.h"
+
+namespace vantorel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char end_of_file_mark = '\x1A';
+constexpr std::size_t read_size = 64 * 1024;
+constexpr std::size_t write_size = 256 * 1024;
+
+[[noreturn]] void fail(std::string_view name, int host_error = errno, int step = __builtin_LINE()) {
+    throw DeviceError{error_code_for(host_error), name, step};
+}
+
+Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
+    Descriptor file{::open(path.c_str(), flags | O_CLOEXEC, 0666)};
+    if (file) return file;
+    // A file that cannot be created for want of its folder is on a disk that has gone.
+    fail(name, errno == ENOENT && (flags & O_CREAT) != 0 ? ENXIO : errno);
+}
+
+/// The system would let the superuser write such a file, and anybody replace it.
+void refuse_if_write_protected(std::string_view name, const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return;
+    if ((status.st_mode & 0222U) == 0) fail(name, EACCES);
+    if (::access(path.c_str(), W_OK) != 0) fail(name);
+}
+
+Descriptor open_for_appending(std::string_view name) {
+    const fs::path path = host_path(name);
+    refuse_if_write_protected(name, path);
+    return open_file(name, path, O_RDWR | O_CREAT | O_APPEND);
+}
+
+/// True also for a device, which has nothing to make durable.
+bool reached_the_disk(const Descriptor& file) {
+    return ::fsync(file.number()) == 0 || errno == EINVAL;
+}
+
+enum class Durability { later, now };
+
+/// Appends all of `bytes` or cuts the file back to what it was.
+void append_whole(std::string_view name, const Descriptor& file, std::string_view bytes,
+                  Durability durability = Durability::later) {
+    const auto size_before = static_cast<off_t>(file.size());
+    const bool written = write_all(file.number(), bytes).empty();
+    if (written && (durability == Durability::later || reached_the_disk(file))) return;
+    const int host_error = errno;
+    [[maybe_unused]] const int best_effort = ::ftruncate(file.number(), size_before);
+    fail(name, host_error);
+}
+
+std::optional<char> last_byte(const Descriptor& file) {
+    char byte = 0;
+    const auto size = static_cast<off_t>(file.size());
+    if (size == 0 || ::pread(file.number(), &byte, 1, size - 1) != 1) return std::nullopt;
+    return byte;
+}
+
+}  // namespace
+
+InputFile::InputFile(std::string_view name) : InputFile{name, host_path(name)} {}
+
+InputFile::InputFile(std::string_view name, const fs::path& path)
+    : name_{to_upper(name)}, file_{open_file(name_, path, O_RDONLY)} {
+    read_more();
+}
+
+InputFile InputFile::data_file(std::string_view name) {
+    return {name, data_path(name)};
+}
+
+bool InputFile::read_more() {
+    buffer_.erase(0, next_);
+    next_ = 0;
+    const std::ptrdiff_t count = read_some(file_.number(), buffer_, read_size);
+    if (count < 0) fail(name_);
+    return count > 0;
+}
+
+bool InputFile::at_end() {
+    // Looking ahead must not move the buffer under the line that the caller still holds.
+    const std::string_view rest = std::string_view{buffer_}.substr(next_);
+    if (rest.size() > 1 || (rest.size() == 1 && rest[0] != end_of_file_mark)) return false;
+    const off_t position = ::lseek(file_.number(), 0, SEEK_CUR);
+    std::array<char, 2> ahead{};
+    const ssize_t count = ::pread(file_.number(), ahead.data(), ahead.size(), position);
+    return count <= 0 || (count == 1 && rest.empty() && ahead[0] == end_of_file_mark);
+}
+
+std::optional<std::string_view> InputFile::read_line() {
+    std::size_t searched = 0;
+    std::size_t end = 0;
+    while ((end = buffer_.find('\n', next_ + searched)) == std::string::npos) {
+        searched = buffer_.size() - next_;
+        if (!read_more()) break;
+    }
+    std::string_view line = std::string_view{buffer_}.substr(next_, end - next_);
+    if (end == std::string::npos) {
+        next_ = buffer_.size();
+        if (line.ends_with(end_of_file_mark)) line.remove_suffix(1);
+        if (line.empty()) return std::nullopt;
+    } else {
+        next_ = end + 1;
+    }
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    ++line_number_;
+    return line;
+}
+
+OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)
+    : name_{to_upper(name)}, on_write_error_{std::move(on_write_error)}, target_{host_path(name)} {
+    refuse_if_write_protected(name_, target_);
+    std::error_code ignored;
+    const fs::file_status present = fs::status(target_, ignored);
+    if (fs::exists(present) && !fs::is_regular_file(present)) {
+        file_ = open_file(name_, target_, O_WRONLY);
+        return;
+    }
+    if (fs::exists(present)) target_ = fs::canonical(target_, ignored);
+    draft_ = target_.parent_path() / ("." + target_.filename().native() + ".new");
+    fs::remove(draft_, ignored);
+    file_ = open_file(name_, draft_, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    if (fs::exists(present)) fs::permissions(draft_, present.permissions(), ignored);
+}
+
+OutputFile::~OutputFile() {
+    if (!draft_.empty()) ::unlink(draft_.c_str());
+}
+
+void OutputFile::end_line() {
+    StringWriter::end_line();
+    if (text().size() >= write_size) flush();
+}
+
+void OutputFile::flush() {
+    given_up_ = given_up_ || !attempt(on_write_error_, [&] { append_whole(name_, file_, text()); });
+    drop_text();
+}
+
+bool OutputFile::commit() {
+    flush();
+    return !given_up_ && attempt(on_write_error_, [&] {
+        if (draft_.empty()) return;
+        if (!reached_the_disk(file_) || std::rename(draft_.c_str(), target_.c_str()) != 0)
+            fail(name_);
+        draft_.clear();
+    });
+}
+
+void append_records(std::string_view name, const StringWriter& records) {
+    const Descriptor file = open_for_appending(name);
+    if (last_byte(file) == end_of_file_mark) {
+        if (::ftruncate(file.number(), static_cast<off_t>(file.size() - 1)) != 0) fail(name);
+    }
+    const bool line_is_open = last_byte(file).value_or('\n') != '\n';
+    append_whole(name, file, (line_is_open ? "\r\n" : "") + records.text(), Durability::now);
+}
+
+void prepare_for_appending(std::string_view name) {
+    open_for_appending(name);
+}
+
+bool file_exists(std::string_view name) {
+    std::error_code ignored;
+    return fs::exists(host_path(name), ignored);
+}
+
+void remove_file(std::string_view name) {
+    if (::unlink(host_path(name).c_str()) != 0 && errno != ENOENT) fail(name);
+}
+
+void copy_file(std::string_view source, std::string_view target) {
+    InputFile from{source};
+    OutputFile to{target};
+    while (const auto line = from.read_line()) to << *line << '\n';
+    to.commit();
+}
+
+std::vector<std::string> list_files(std::string_view pattern) {
+    const Location location = locate(pattern);
+    const std::string wanted = to_upper(to_utf8(location.name));
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entry{location.folder, error};
+    for (; entry != end(entry); entry.increment(error)) {
+        const std::string name = to_upper(entry->path().filename().native());
+        std::error_code ignored;
+        if (::fnmatch(wanted.c_str(), name.c_str(), FNM_PERIOD) == 0 &&
+            !entry->is_directory(ignored)) {
+            names.push_back(from_utf8(name));
+        }
+    }
+    if (error) fail(pattern, error.value());
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void write_listing(TextWriter& out, std::span<const std::string> names, int max_lines) {
+    constexpr std::size_t per_line = 5;
+    constexpr std::size_t width = 15;
+    const std::size_t room = per_line * std::max(max_lines, 1);
+    const std::size_t shown = names.size() <= room ? names.size() : room - 1;
+    for (std::size_t i = 0; i < shown; ++i) {
+        out << padded(names[i].substr(0, width - 1), width);
+        if ((i + 1) % per_line == 0) out << '\n';
+    }
+    if (shown < names.size()) out << "and" << names.size() - shown << "more";
+    if (out.column() > 1) out << '\n';
+}
+
+}  // namespace vantorel

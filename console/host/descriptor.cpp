@@ -1,0 +1,57 @@
+#include "console/host/descriptor.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace vantorel {
+
+Descriptor::~Descriptor() {
+    if (number_ >= 0) ::close(number_);
+}
+
+std::uintmax_t Descriptor::size() const {
+    struct stat status {};
+    return ::fstat(number_, &status) == 0 ? status.st_size : 0;
+}
+
+Pipe open_pipe(int flags) {
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), flags | O_CLOEXEC) != 0) {
+        throw std::system_error{errno, std::generic_category(), "cannot open a pipe"};
+    }
+    return {Descriptor{ends[0]}, Descriptor{ends[1]}};
+}
+
+std::string_view write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno == EAGAIN) {
+            pollfd writable{descriptor, POLLOUT, 0};
+            ::poll(&writable, 1, -1);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return bytes;
+}
+
+std::ptrdiff_t read_some(int descriptor, std::string& bytes, std::size_t most) {
+    const std::size_t held = bytes.size();
+    bytes.resize(held + most);
+    ssize_t count = 0;
+    do {
+        count = ::read(descriptor, bytes.data() + held, most);
+    } while (count < 0 && errno == EINTR);
+    bytes.resize(count > 0 ? held + count : held);
+    return count;
+}
+
+}  // namespace vantorel

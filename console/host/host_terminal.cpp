@@ -1,0 +1,122 @@
+#include "console/host/host_terminal.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "console/environment.h"
+#include "console/errors.h"
+#include "console/graphics/frame.h"
+#include "console/text.h"
+
+namespace vantorel {
+namespace {
+
+constexpr std::chrono::milliseconds progress_interval{30};
+
+TerminalSize terminal_size() {
+    TerminalSize size;
+    winsize window{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) return size;
+    if (window.ws_row == 0 || window.ws_col == 0) return size;
+    size.rows = window.ws_row;
+    size.columns = window.ws_col;
+    if (window.ws_xpixel >= size.columns && window.ws_ypixel >= size.rows) {
+        size.cell_width = window.ws_xpixel / size.columns;
+        size.cell_height = window.ws_ypixel / size.rows;
+    }
+    return size;
+}
+
+/// Stores the picture under the first number that is free.
+bool save_picture(const Screen& screen, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    for (int number = 1;; ++number) {
+        const std::string digits = std::to_string(number);
+        const std::string name =
+            "picture-" + repeated("0", 4 - static_cast<int>(digits.size())) + digits + ".png";
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+        const Descriptor file{::open((folder / name).c_str(), flags, 0666)};
+        if (file) return write_all(file.number(), encode_png(render_frame(screen))).empty();
+        if (errno != EEXIST) return false;
+    }
+}
+
+}  // namespace
+
+HostTerminal::HostTerminal() : keyboard_{STDIN_FILENO} {
+    if (::isatty(STDOUT_FILENO) != 0) display_.emplace();
+}
+
+void HostTerminal::show(const Screen& screen) {
+    paint(screen);
+    if (last_shown_ && last_shown_->looks_like(screen)) return;
+    last_shown_ = screen;
+    if (!display_) write_all(STDOUT_FILENO, plain_text(view_of(screen)) + "\f\n");
+    if (const std::string folder = setting("VANTOREL_PICTURES");
+        screen.canvas() && !folder.empty()) {
+        if (!save_picture(screen, folder)) beep();
+    }
+}
+
+void HostTerminal::show_progress(const Screen& screen) {
+    if (std::chrono::steady_clock::now() - last_painted_ >= progress_interval) paint(screen);
+}
+
+Key HostTerminal::read_key(const Screen& screen) {
+    for (;;) {
+        while (!keyboard_.ready()) {
+            paint(screen);
+            if (!keyboard_.ready()) keyboard_.wait(display_ ? mode_.redraw_descriptor() : -1);
+        }
+        try {
+            if (const std::optional<Key> key = keyboard_.read()) return *key;
+        } catch (const ProgramExit&) {
+            show(screen);
+            throw;
+        }
+    }
+}
+
+void HostTerminal::beep() {
+    if (display_) write_all(STDOUT_FILENO, "\a");
+}
+
+void HostTerminal::lend(const std::function<void()>& use) {
+    TerminalMode::give_back();
+    use();
+    TerminalMode::take_over();
+    last_shown_.reset();
+}
+
+void HostTerminal::paint(const Screen& screen) {
+    if (!display_) return;
+    if (mode_.take_redraw_request()) display_->reset(terminal_size());
+    const PictureForm form = screen.canvas() ? picture_form() : PictureForm::braille;
+    write_all(STDOUT_FILENO, display_->update(screen, form));
+    last_painted_ = std::chrono::steady_clock::now();
+}
+
+/// The terminal is asked only when the first picture comes, which keeps the start quick.
+PictureForm HostTerminal::picture_form() {
+    if (picture_form_) return *picture_form_;
+    const std::string chosen = to_upper(setting("VANTOREL_GRAPHICS"));
+    if (chosen == "SIXEL") {
+        picture_form_ = PictureForm::sixel;
+    } else if (chosen == "KITTY") {
+        picture_form_ = PictureForm::kitty;
+    } else if (chosen == "TEXT" || ::isatty(STDIN_FILENO) == 0) {
+        picture_form_ = PictureForm::braille;
+    } else {
+        write_all(STDOUT_FILENO, picture_form_query());
+        picture_form_ = picture_form_from(keyboard_.read_replies());
+    }
+    if (picture_form_ == PictureForm::kitty) TerminalMode::set_image_removal(kitty_image_removal);
+    return *picture_form_;
+}
+
+}  // namespace vantorel

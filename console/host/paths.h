@@ -1,0 +1,33 @@
+// Where the suite's file and program names lie on the host.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "console/errors.h"
+
+namespace vantorel {
+
+/// A file name taken apart.
+struct Location {
+    std::filesystem::path folder;
+    std::string_view name;  ///< without the drive
+};
+
+/// Fails if the name has a path in it or its drive is not there.
+Location locate(std::string_view name);
+
+/// The file of that name in any case, or else the path for a new one, in capitals.
+std::filesystem::path host_path(std::string_view name);
+
+/// In the current directory if it is there, else in the suite's data folder.
+std::filesystem::path data_path(std::string_view name);
+
+/// Beside the running executable, or else on PATH.
+std::optional<std::filesystem::path> find_program(std::string_view name);
+
+/// The suite's code for an `errno`.
+ErrorCode error_code_for(int host_error);
+
+}  // namespace vantorel

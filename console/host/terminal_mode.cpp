@@ -1,0 +1,131 @@
+#include "console/host/terminal_mode.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <string_view>
+
+namespace vantorel {
+namespace {
+
+// The alternate screen, without line wrap; and back.
+constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
+constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
+
+/// The suite's only mutable global: a signal handler can reach nothing else.
+struct {
+    termios cooked{};
+    bool has_keyboard = false;
+    bool has_display = false;
+    std::atomic<bool> taken_over = false;
+    std::atomic<int> redraws = -1;
+    std::atomic<pid_t> child = 0;
+    std::atomic<const char*> image_removal = "";
+} shared;
+
+void request_redraw(int /*signal*/ = 0) {
+    const int interrupted_errno = errno;
+    [[maybe_unused]] const ssize_t best_effort = ::write(shared.redraws, "", 1);
+    errno = interrupted_errno;
+}
+
+void handle(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | SA_NODEFER;
+    ::sigaction(signal, &action, nullptr);
+}
+
+/// A signal that the program was started to ignore, or that a debugging tool watches, stays so.
+void handle_if_default(int signal, void (*handler)(int)) {
+    struct sigaction present {};
+    ::sigaction(signal, nullptr, &present);
+    if (present.sa_handler == SIG_DFL) handle(signal, handler);
+}
+
+void die(int signal) {
+    if (const pid_t child = shared.child; child > 0) {
+        const bool from_keyboard = signal == SIGINT || signal == SIGQUIT;
+        if (from_keyboard && !shared.taken_over) return;
+        ::kill(child, SIGTERM);
+        ::waitpid(child, nullptr, 0);
+    }
+    handle(signal, SIG_DFL);
+    TerminalMode::give_back();
+    ::raise(signal);
+}
+
+void suspend(int signal) {
+    const int interrupted_errno = errno;
+    const bool was_taken_over = shared.taken_over;
+    TerminalMode::give_back();
+    handle(signal, SIG_DFL);
+    ::raise(signal);
+    handle(signal, suspend);
+    if (was_taken_over) TerminalMode::take_over();
+    errno = interrupted_errno;
+}
+
+}  // namespace
+
+TerminalMode::TerminalMode() : redraws_{open_pipe(O_NONBLOCK)} {
+    shared.has_keyboard = ::tcgetattr(STDIN_FILENO, &shared.cooked) == 0;
+    shared.has_display = ::isatty(STDOUT_FILENO) != 0;
+    shared.redraws = redraws_.writing_end.number();
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV,
+                             SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
+        handle_if_default(signal, die);
+    }
+    handle_if_default(SIGTSTP, suspend);
+    handle(SIGWINCH, request_redraw);
+    take_over();
+}
+
+TerminalMode::~TerminalMode() {
+    give_back();
+    shared.redraws = -1;
+}
+
+void TerminalMode::give_back() {
+    if (!shared.taken_over.exchange(false)) return;
+    if (shared.has_display) {
+        write_all(STDOUT_FILENO, "\x1B\\");  // ends an image that a signal broke off
+        write_all(STDOUT_FILENO, shared.image_removal.load());
+        write_all(STDOUT_FILENO, leave_sequence);
+    }
+    if (shared.has_keyboard) ::tcsetattr(STDIN_FILENO, TCSANOW, &shared.cooked);
+}
+
+void TerminalMode::take_over() {
+    shared.taken_over = true;
+    if (shared.has_keyboard) {
+        termios raw = shared.cooked;
+        raw.c_lflag &= ~tcflag_t{ICANON | ECHO | IEXTEN};
+        raw.c_iflag &= ~tcflag_t{IXON};
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    if (shared.has_display) write_all(STDOUT_FILENO, enter_sequence);
+    request_redraw();
+}
+
+void TerminalMode::set_image_removal(const char* sequence) {
+    shared.image_removal = sequence;
+}
+
+void TerminalMode::set_child(pid_t child) {
+    shared.child = child;
+}
+
+bool TerminalMode::take_redraw_request() const {
+    std::string requests;
+    return read_some(redraw_descriptor(), requests, 4096) > 0;
+}
+
+}  // namespace vantorel

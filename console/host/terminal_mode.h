@@ -1,0 +1,37 @@
+// Takes the terminal over for a full-screen program, and gives it back on every way out.
+#pragma once
+
+#include <sys/types.h>
+
+#include "console/host/descriptor.h"
+
+namespace vantorel {
+
+/// Only one may live at a time: the signal handlers, which give the terminal back before the
+/// program stops or dies, know of no other.
+class TerminalMode {
+public:
+    TerminalMode();
+    TerminalMode(const TerminalMode&) = delete;
+    TerminalMode& operator=(const TerminalMode&) = delete;
+    ~TerminalMode();
+
+    /// While the terminal is given back, Ctrl-C and Ctrl-\ are left to whoever uses it.
+    static void give_back();
+    static void take_over();
+
+    /// What `give_back` must send to take an image off the screen; it must outlive the mode.
+    static void set_image_removal(const char* sequence);
+
+    /// The started program that a signal ending this one is to end too; 0 for none.
+    static void set_child(pid_t child);
+
+    /// Becomes readable when the terminal has lost its contents or changed its size.
+    int redraw_descriptor() const { return redraws_.reading_end.number(); }
+    bool take_redraw_request() const;
+
+private:
+    Pipe redraws_;
+};
+
+}  // namespace vantorel

@@ -1,0 +1,41 @@
+#include "console/printer.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "console/environment.h"
+#include "console/host/paths.h"
+
+namespace vantorel {
+
+void Printer::put(std::string_view text) {
+    StringWriter::put(text);
+    send();
+}
+
+void Printer::end_line() {
+    StringWriter::end_line();
+    send();
+}
+
+void Printer::send() {
+    std::string_view unsent = text();
+    const auto print = [&] {
+        if (!device_) {
+            const std::string path = setting("VANTOREL_PRINTER", "PRINTER.TXT");
+            const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+            device_ = Descriptor{::open(path.c_str(), flags, 0666)};
+            if (!device_) throw DeviceError{ErrorCode::device_fault, "printer"};
+        }
+        unsent = write_all(device_.number(), unsent);
+        if (unsent.empty()) return;
+        const bool full = error_code_for(errno) == ErrorCode::disk_full;
+        device_ = {};
+        throw DeviceError{full ? ErrorCode::out_of_paper : ErrorCode::device_fault, "printer"};
+    };
+    given_up_ = given_up_ || !attempt(on_error_, print);
+    drop_text();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,52 @@
+// Reads the lines of a file as fields of fixed width.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/files.h"
+
+namespace vantorel::speciation {
+
+/// Ends the run. The message names the file, the line and what was expected.
+class RunError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A short line reads as if filled with blanks. Blanks within a number are ignored, and an empty
+/// field is 0. `what` names the thing to be read in the message of a `RunError`.
+class FieldReader {
+public:
+    explicit FieldReader(InputFile file);
+
+    /// False at the end of the file.
+    bool try_next_line();
+    void next_line(std::string_view what);
+
+    void skip(std::size_t width) { column_ += width; }
+    std::string text(std::size_t width);
+    int integer(std::size_t width, std::string_view what);
+
+    /// Without a decimal point, the last `decimals` digits are the decimals.
+    double real(std::size_t width, int decimals, std::string_view what);
+    float single(std::size_t width, int decimals, std::string_view what);
+
+    /// The next whole number in free form, behind any blanks, commas and line ends.
+    int next_free_integer(std::string_view what);
+
+    /// `problem` behind the name of the file and the number of the line.
+    std::string at_this_line(std::string_view problem) const;
+
+private:
+    std::string_view take(std::size_t width);
+    [[noreturn]] void reject(std::size_t width, std::string_view what) const;
+
+    InputFile file_;
+    std::string_view line_;
+    std::size_t column_ = 0;
+};
+
+}  // namespace vantorel::speciation

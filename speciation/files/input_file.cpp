@@ -1,0 +1,141 @@
+#include "speciation/files/input_file.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "speciation/chemistry/thermodynamics.h"
+
+namespace vantorel::speciation {
+namespace {
+
+constexpr std::size_t title_width = 80;
+constexpr int pairs_per_line = 4;
+
+constexpr std::pair<std::string_view, ConcentrationUnit> units_words[] = {
+    {"MQ/L", ConcentrationUnit::meq_l},
+    {"MG/L", ConcentrationUnit::mg_l},
+    {"PPM ", ConcentrationUnit::ppm},
+    {"MOL ", ConcentrationUnit::molality},
+};
+
+/// Each line of values stands under a ruler, which may hold anything.
+void next_line_of_values(FieldReader& reader) {
+    reader.next_line("a ruler line");
+    reader.next_line("a line of values");
+}
+
+float read_spaced(FieldReader& reader, std::string_view what) {
+    const float value = reader.single(8, 2, what);
+    reader.skip(1);
+    return value;
+}
+
+void read_measurements(FieldReader& reader, SampleConditions& given) {
+    next_line_of_values(reader);
+    given.temp = read_spaced(reader, "a number for TEMP");
+    given.ph = read_spaced(reader, "a number for PH");
+    given.ehm = read_spaced(reader, "a number for EHM");
+    given.doc = read_spaced(reader, "a number for DOC");
+    given.dox = read_spaced(reader, "a number for DOX");
+    given.coralk = Alkalinity{reader.integer(8, "a whole number for CORALK")};
+}
+
+void read_unit_and_options(FieldReader& reader, SpeciationInputRecord& record) {
+    next_line_of_values(reader);
+    record.units_word = reader.text(4);
+    for (const auto& [word, unit] : units_words) {
+        if (word == record.units_word) record.unit = unit;
+    }
+    if (!record.unit) {
+        record.warnings.push_back(reader.at_this_line(
+            "expected the unit MG/L, PPM, MQ/L or MOL, found \"" + record.units_word + '"'));
+    }
+    SampleConditions& given = record.conditions;
+    const float dens = reader.single(11, 5, "a number for DENS");
+    given.dens = dens > 0 ? dens : 1;
+    given.prnt = PrintOption{reader.integer(6, "a whole number for PRNT")};
+    given.punch = PunchOption{reader.integer(6, "a whole number for PUNCH")};
+    given.ehopt = EhOption{reader.integer(6, "a whole number for EHOPT")};
+}
+
+void read_checks_and_sigmas(FieldReader& reader, SampleConditions& given) {
+    next_line_of_values(reader);
+    given.empox = OxygenCouple{reader.integer(8, "a whole number for EMPOX")};
+    reader.skip(1);
+    given.itds = reader.real(8, 2, "a number for ITDS");
+    reader.skip(1);
+    given.cond = read_spaced(reader, "a number for COND");
+    given.sigmdo = reader.single(12, 4, "a number for SIGMDO");
+    given.sigmeh = reader.single(12, 4, "a number for SIGMEH");
+    given.sigmph = reader.single(12, 4, "a number for SIGMPH");
+}
+
+void read_fixed_values(FieldReader& reader, std::initializer_list<Species> line,
+                       SpeciationInputRecord& record) {
+    next_line_of_values(reader);
+    for (const Species species : line) {
+        record.concentrations.push_back({species, reader.real(12, 4, "a concentration")});
+    }
+}
+
+/// The rest of a flagged line. A pair whose value is not positive counts as empty.
+template <typename Slot>
+void read_pairs(FieldReader& reader, std::string_view kind, bool (*names_slot)(int),
+                std::vector<NumberedValue<Slot>>& values, std::vector<std::string>& warnings) {
+    for (int pair = 0; pair < pairs_per_line; ++pair) {
+        reader.skip(1);
+        const int number = reader.integer(3, "a whole number");
+        reader.skip(1);
+        const double value = reader.real(12, 5, "a number");
+        if (value < negligible) continue;
+        if (names_slot(number)) {
+            values.push_back({Slot{number}, value});
+        } else {
+            warnings.push_back(reader.at_this_line("there is no " + std::string{kind} + ' ' +
+                                                   std::to_string(number) +
+                                                   "; its value is passed over"));
+        }
+    }
+}
+
+void read_species_value_lines(FieldReader& reader, SpeciationInputRecord& record) {
+    reader.next_line("the line above the list of further values");
+    while (true) {
+        reader.next_line("a blank line to end the sample");
+        const std::string flag = reader.text(4);
+        if (flag == "CUN ") {
+            read_pairs(reader, "species", names_species, record.concentrations, record.warnings);
+        } else if (flag == "SIGM") {
+            read_pairs(reader, "species", names_species, record.sigmas, record.warnings);
+        } else if (flag == "LOKT") {
+            read_pairs(reader, "reaction", names_reaction, record.log_ks, record.warnings);
+        } else {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<SpeciationInputRecord> read_speciation_input_record(FieldReader& reader) {
+    if (!reader.try_next_line() || reader.text(4) != "****") return std::nullopt;
+
+    SpeciationInputRecord record;
+    for (std::string& title : record.sample_title) {
+        reader.next_line("a title");
+        title = reader.text(title_width);
+    }
+    read_measurements(reader, record.conditions);
+    read_unit_and_options(reader, record);
+    read_checks_and_sigmas(reader, record.conditions);
+    read_fixed_values(reader, {Ca, Mg, Na, K, Cl, SO4}, record);
+    read_fixed_values(reader, {HCO3, FeTotal, H2S, CO3, SiO2Total, NH4}, record);
+    read_fixed_values(reader, {BTotal, PO4, Al, F, NO3}, record);
+    read_species_value_lines(reader, record);
+    return record;
+}
+
+}  // namespace vantorel::speciation

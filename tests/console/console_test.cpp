@@ -1,0 +1,106 @@
+#include "console/console.h"
+
+#include <gmock/gmock.h>
+
+#include "console/text.h"
+#include "console/view.h"
+#include "tests/support/dialogue.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+
+TEST(Screen, WrapsAndScrollsOnlyWhenMoreTextFollows) {
+    Screen screen;
+    screen << repeated("═"_cp437, 80) << "\nsecond" << repeated(" ", 74) << "third";
+    EXPECT_EQ(screen.row_text(2), "second");
+    EXPECT_EQ(screen.row_text(3), "third");
+
+    screen.at(25, 1) << "prompt\n";
+    EXPECT_EQ(screen.row_text(1), repeated("═", 80));
+    screen << "more";
+    EXPECT_EQ(screen.row_text(1), "second");
+    EXPECT_EQ(screen.row_text(24), "prompt");
+    EXPECT_EQ(screen.row_text(25), "more");
+}
+
+TEST(Screen, ShowsNeitherControlCharactersNorHiddenText) {
+    Screen screen;
+    screen << "a\x1B[2Jb";
+    screen.color(Color::blue, Color::blue) << "secret";
+    EXPECT_THAT(plain_text(view_of(screen)), StartsWith("a [2Jb\n"));
+}
+
+TEST(Screen, AShortTerminalShowsTheCursorAndHidesWhatIsEmpty) {
+    Screen screen;
+    screen.at(25, 1) << "bottom";
+    screen.at(10, 1);
+    EXPECT_THAT(plain_text(view_of(screen, 24)), EndsWith("bottom\n"));
+    screen.at(1, 1) << "top";
+    EXPECT_THAT(plain_text(view_of(screen, 24)), StartsWith("top\n"));
+    screen.at(25, 7);
+    EXPECT_THAT(plain_text(view_of(screen, 24)), EndsWith("bottom\n"));
+}
+
+TEST(Console, EditsALine) {
+    const std::pair<Inputs, std::string> cases[] = {
+        {{'a', 'c', Key::left, 'b', Key::home, Key::del, Key::end, "d"}, "bcd"},
+        {{Key::backspace, 'a', 'x', Key::backspace, Key::up, Key::f1, '\x01', "b"}, "ab"},
+        {{'x', 'y', escape, " a, \"b\""}, " a, \"b\""},
+        {{std::string(5000, 'x')}, std::string(255, 'x')},
+    };
+    for (const auto& [inputs, expected] : cases) {
+        std::string line;
+        const Transcript run = run_dialogue([&](Console& c) { line = c.ask_line("> "); }, inputs);
+        EXPECT_EQ(line, expected);
+        EXPECT_EQ(run.row(1), "> " + expected.substr(0, 77));
+        EXPECT_EQ(run.row(2), "");
+    }
+}
+
+TEST(Console, ANumberQuestionAsksAgainInPlace) {
+    std::vector<float> answers;
+    const Transcript run = run_dialogue(
+        [&](Console& console) {
+            for (;;) answers.push_back(console.ask_number("pH --> "));
+        },
+        {"seven", "nan", "1E39", "7.5", enter});
+    EXPECT_THAT(answers, ElementsAre(7.5f, 0));
+    EXPECT_EQ(run.row(1), "pH --> 7.5");
+    EXPECT_EQ(run.beeps, 3);
+    EXPECT_TRUE(run.still_waiting());
+}
+
+TEST(Console, FunctionKeyEventsDoNotEndAWait) {
+    std::vector<int> events;
+    const auto program = [&](Console& console) {
+        console.on_function_key([&](int number) { events.push_back(number); });
+        EXPECT_EQ(console.wait_key(), key_for('x'));
+        EXPECT_EQ(console.ask_text(), "ab");
+    };
+    run_dialogue(program, {Key::f9, 'x', ' ', 'a', Key::f2, "b, c"});
+    EXPECT_THAT(events, ElementsAre(9, 2));
+}
+
+TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
+    Sandbox sandbox;
+    sandbox.write_script("bin/Batch", "echo \"got $*\"; echo warning >&2; exit 2");
+    sandbox.set("PATH", (sandbox.folder() / "bin").native());
+    const Transcript run = run_dialogue(
+        [&](Console& console) {
+            EXPECT_EQ(console.run_batch("BATCH.EXE"), 2);
+            EXPECT_EQ(console.run_batch("batch; ls"), std::nullopt);
+            sandbox.set("COMSPEC", "bin/Batch");
+            console.run_batch("OTHER.EXE");
+        },
+        {});
+    EXPECT_THAT(run.text(),
+                StartsWith("got\nwarning\nBad command or file name\ngot /C OTHER.EXE\n"));
+}
+
+}  // namespace
+}  // namespace vantorel::test

@@ -1,0 +1,163 @@
+#include "console/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "console/printer.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+std::optional<ErrorCode> error_of(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DeviceError& error) {
+        return error.error_code();
+    }
+    return std::nullopt;
+}
+
+void append_line(std::string_view name, std::string_view line) {
+    StringWriter record;
+    record << line << '\n';
+    append_records(name, record);
+}
+
+/// While it lives, the disk is full for every file that has reached `bytes`.
+class SmallDisk {
+public:
+    explicit SmallDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
+    Sandbox sandbox;
+    const std::string long_line(200'000, 'x');
+    for (const std::string ending : {"", "\r\n", "\n", "\x1A", "\r\n\x1A"}) {
+        sandbox.write("Wells.h2o", "a\r\n\n" + long_line + "\nlast" + ending);
+        InputFile file{"a:WELLS.H2O"};
+        std::vector<std::string> lines;
+        while (!file.at_end()) lines.emplace_back(file.read_line().value());
+        EXPECT_THAT(lines, ElementsAre("a", "", long_line, "last"));
+        EXPECT_EQ(file.read_line(), std::nullopt);
+        EXPECT_EQ(file.line_number(), 4);
+    }
+}
+
+TEST(Files, ARecordStartsOnALineOfItsOwn) {
+    Sandbox sandbox;
+    for (const char* before : {"old\r\n", "old", "old\x1A", "old\r\n\x1A"}) {
+        sandbox.write("a.txt", before);
+        append_line("A.TXT", "new");
+        EXPECT_EQ(sandbox.read("a.txt"), "old\r\nnew\r\n");
+    }
+    append_line("fresh.txt", "new");
+    EXPECT_EQ(sandbox.read("FRESH.TXT"), "new\r\n");
+}
+
+TEST(Files, ARetriedRecordIsAppendedOnceAndWhole) {
+    Sandbox sandbox;
+    sandbox.write("A.TXT", "old\r\n");
+    std::optional<SmallDisk> disk{8};
+    const auto make_room = [&](const DeviceError& error) {
+        disk.reset();
+        EXPECT_EQ(error.error_code(), ErrorCode::disk_full);
+        EXPECT_EQ(sandbox.read("A.TXT"), "old\r\n");
+        return Recovery::retry;
+    };
+    EXPECT_TRUE(attempt(make_room, [] { append_line("A.TXT", "a long record"); }));
+    EXPECT_FALSE(disk);
+    EXPECT_EQ(sandbox.read("A.TXT"), "old\r\na long record\r\n");
+}
+
+TEST(Files, AFileStaysUntilItsSuccessorIsComplete) {
+    Sandbox sandbox;
+    sandbox.write("A.TXT", "old");
+    {
+        OutputFile abandoned{"A.TXT"};
+        abandoned << "half";
+        abandoned.flush();
+    }
+    {
+        const SmallDisk disk{2};
+        OutputFile failing{"A.TXT", [](const DeviceError&) { return Recovery::skip; }};
+        failing << "too long";
+        EXPECT_FALSE(failing.commit());
+    }
+    EXPECT_EQ(sandbox.read("A.TXT"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator{"."}, {}), 1);
+
+    OutputFile file{"a.txt"};
+    file << "new\n";
+    EXPECT_TRUE(file.commit());
+    copy_file("A.TXT", "b.txt");
+    EXPECT_EQ(sandbox.read("B.TXT"), "new\r\n");
+}
+
+TEST(Files, HostFailuresBecomeErrorCodes) {
+    Sandbox sandbox;
+    sandbox.set("VANTOREL_DRIVE_B", "no-such-folder");
+    sandbox.write("LOCKED", "x");
+    fs::permissions("LOCKED", fs::perms::owner_read);
+    fs::create_symlink("/dev/full", "FULL");
+    const std::pair<const char*, ErrorCode> cases[] = {
+        {"B:X", ErrorCode::disk_not_ready},       {"Q:X", ErrorCode::device_unavailable},
+        {"LOCKED", ErrorCode::permission_denied}, {"FULL", ErrorCode::disk_full},
+        {"../X", ErrorCode::bad_file_name},       {"A:", ErrorCode::bad_file_name},
+        {"X*", ErrorCode::bad_file_name},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(error_of([&] { append_line(each.first, "x"); }), each.second) << each.first;
+        EXPECT_EQ(error_of([&] { copy_file("LOCKED", each.first); }), each.second) << each.first;
+    }
+    EXPECT_EQ(error_of([] { InputFile{"NONE"}; }), ErrorCode::file_not_found);
+}
+
+TEST(Files, ListsADriveAndFindsDataFiles) {
+    Sandbox sandbox;
+    for (const char* name : {"b/wells.h2o", "b/ALPHA.H2O", "b/ALPHA.CHK", "b/TABLE", "HERE.H2O"}) {
+        sandbox.write(name, name);
+    }
+    sandbox.set("VANTOREL_DRIVE_B", "b");
+    EXPECT_THAT(list_files("B:*.H2O"), ElementsAre("ALPHA.H2O", "WELLS.H2O"));
+
+    StringWriter listing;
+    write_listing(listing, std::vector<std::string>(12, "A.H2O"), 1);
+    EXPECT_THAT(listing.text(), ::testing::EndsWith("A.H2O          and 8 more\r\n"));
+
+    sandbox.set("VANTOREL_DATA", "b");
+    EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "b/TABLE");
+    sandbox.write("table", "mine");
+    EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "mine");
+}
+
+TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
+    Sandbox sandbox;
+    sandbox.set("VANTOREL_PRINTER", "no-such-folder/printer");
+    std::vector<ErrorCode> codes;
+    Printer printer{[&](const DeviceError& error) {
+        codes.push_back(error.error_code());
+        sandbox.set("VANTOREL_PRINTER", codes.size() == 1 ? "/dev/full" : "");
+        return Recovery::retry;
+    }};
+    printer << "page" << 1 << '\n' << form_feed;
+    EXPECT_THAT(codes, ElementsAre(ErrorCode::device_fault, ErrorCode::out_of_paper));
+    EXPECT_EQ(sandbox.printed(), "page 1 \r\n\f");
+}
+
+}  // namespace
+}  // namespace vantorel::test

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "console/graphics/frame.h"
+#include "console/view.h"
+#include "tests/support/process.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::test {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+int count_inked(const Canvas& canvas) {
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) count += canvas.ink_at({x, y}) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(Canvas, AWindowSpansTheViewportWithYUpwards) {
+    Canvas canvas{GraphicsMode::cga_medium};
+    canvas.set_viewport({10, 20}, {110, 70}, 2);
+    canvas.set_window({0, 0}, {200, 10});
+    EXPECT_EQ(canvas.pixel_of({0, 0}), (Pixel{10, 70}));
+    EXPECT_EQ(canvas.pixel_of({200, 10}), (Pixel{110, 20}));
+    EXPECT_EQ(canvas.ink_at({9, 19}), 2);
+
+    canvas.circle({100, 5}, 40, 14, 0.5f);
+    for (const Pixel rim : {Pixel{40, 45}, {80, 45}, {60, 35}, {60, 55}}) {
+        EXPECT_EQ(canvas.ink_at(rim), 3) << "colour 14 is the highest of the mode";
+    }
+}
+
+TEST(Canvas, WildCoordinatesAreClipped) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    Canvas canvas{GraphicsMode::ega_high};
+    canvas.set_viewport({100, 100}, {199, 149});
+    canvas.line({nan, 0}, {5, 5}, 1);
+    canvas.filled_box({0, 0}, {nan, 5}, 1);
+    canvas.circle({0, 0}, huge, 1);
+    canvas.fill({-huge, nan}, 1);
+    EXPECT_EQ(count_inked(canvas), 0);
+    canvas.line({huge, 10}, {50, 10}, 1, LinePattern::dotted);
+    EXPECT_EQ(count_inked(canvas), 25);
+    canvas.filled_box({-huge, -huge}, {huge, huge}, 1);
+    EXPECT_EQ(count_inked(canvas), 100 * 50);
+}
+
+TEST(Canvas, OutlinesHoldAFill) {
+    for (int radius = 2; radius < 90; ++radius) {
+        Canvas canvas{GraphicsMode::cga_medium};
+        canvas.circle({160, 100}, static_cast<float>(radius), 1, radius % 2 == 0 ? 1 : 0.45f);
+        canvas.fill({160, 100}, 2, 1);
+        ASSERT_EQ(canvas.ink_at({0, 0}), 0) << radius;
+    }
+    // A quarter from north to west, closed by its radii, of a circle of area 7854.
+    Canvas canvas{GraphicsMode::cga_medium};
+    canvas.arc({160, 100}, 50, 1, {-1.5708f, -3.1416f}, 1);
+    canvas.fill({150, 90}, 1);
+    EXPECT_NEAR(count_inked(canvas), 7854 / 4 + 90, 15) << "and half of the outline";
+}
+
+TEST(Canvas, DrawingStringsMoveLiftColourAndScale) {
+    Canvas canvas{GraphicsMode::ega_low};
+    canvas.point({10, 10}, 4);
+    canvas.draw("R2 BD3 C 7 S8 F2 BU U0");
+    EXPECT_EQ(canvas.ink_at({12, 10}), 4);
+    EXPECT_EQ(canvas.ink_at({12, 13}), 7);
+    EXPECT_EQ(canvas.ink_at({16, 17}), 7);
+    EXPECT_EQ(canvas.ink_at({16, 15}), 7);
+    EXPECT_EQ(count_inked(canvas), 3 + 5 + 1);
+    EXPECT_THROW(canvas.draw("Q1"), std::invalid_argument);
+}
+
+TEST(GraphicsScreen, BrailleShowsLabelsAndCaptionsAsText) {
+    Screen screen;
+    screen.color(Color::yellow, Color::blue);
+    {
+        GraphicsScreen graphics{screen, GraphicsMode::cga_medium};
+        graphics.canvas().filled_box({0, 0}, {3, 7}, 1);
+        graphics.canvas().caption("SO4", [&] { graphics.canvas().line({16, 4}, {28, 4}, 2); });
+        screen.at(1, 11) << "Na+K";
+        screen.at(25, 2) << "last row";
+        EXPECT_THAT(plain_text(view_of(screen)), HasSubstr("⣿   SO4             Na+K\n"));
+        EXPECT_THAT(plain_text(view_of(screen, 24)),
+                    AllOf(HasSubstr("Na+K"), EndsWith("  last row\n")));
+    }
+    EXPECT_FALSE(screen.canvas());
+    EXPECT_EQ(screen.cell(1, 1).background, Color::blue);
+}
+
+TEST(Frame, EncodesSixel) {
+    Frame frame{5, 7};
+    frame.at(4, 6) = Color::yellow;
+    EXPECT_THAT(encode_sixel(frame), EndsWith("#15;2;100;100;100#0!5~$-#0!4@$#14!4?@$\x1B\\"));
+}
+
+TEST(Frame, GzipCanInflateThePngData) {
+    Sandbox sandbox;
+    Frame frame{600, 2};
+    for (int run = 1, x = 0; x < 300; x += run++) frame.at(x, 0) = static_cast<Color>(run % 16);
+    std::string lines = "\2";
+    for (int x = 0; x < 600; ++x) lines += static_cast<char>(frame.at(x, 0));
+    lines += '\2';
+    for (int x = 0; x < 600; ++x) lines += static_cast<char>(-static_cast<int>(frame.at(x, 0)));
+
+    // Behind a gzip header, the stream is inflated before its missing checksum is noticed.
+    const std::string png = encode_png(frame);
+    const std::string header{'\x1F', '\x8B', 8, 0, 0, 0, 0, 0, 0, 3};
+    EXPECT_EQ(run_process({"gzip", "-d"}, header + png.substr(png.find("IDAT") + 6)).output, lines);
+    EXPECT_THAT(png, EndsWith("IEND\xAE\x42\x60\x82"));
+}
+
+}  // namespace
+}  // namespace vantorel::test

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "console/errors.h"
+#include "console/host/descriptor.h"
+#include "console/host/display.h"
+#include "console/host/keyboard.h"
+
+namespace vantorel {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+Descriptor input_of(std::string_view bytes) {
+    Pipe pipe = open_pipe();
+    write_all(pipe.writing_end.number(), bytes);
+    return std::move(pipe.reading_end);
+}
+
+std::vector<Key> keys_from(Keyboard& keyboard) {
+    std::vector<Key> keys;
+    try {
+        for (;;) {
+            if (const auto key = keyboard.read()) keys.push_back(*key);
+        }
+    } catch (const ProgramExit&) {
+        return keys;
+    }
+}
+
+TEST(Keyboard, DecodesWhatTerminalsSend) {
+    using enum Key;
+    const std::pair<const char*, std::vector<Key>> cases[] = {
+        {"\n\r\n\r", {enter, enter, enter}},
+        {"\x1B[A\x1BOB\x7F", {up, down, backspace}},
+        {"\x1BOP\x1B[11~\x1B[[A\x1B[[E\x1B[20~", {f1, f1, f1, f5, f9}},
+        {"\x1B\x1B[Bx\x1B", {escape, down, key_for('x'), escape}},
+        {"\x1B[1;5Q\x1B[200~\x1B_junk\x1B\\a\x1B[\n", {key_for('a'), enter}},
+        {"é€\xFF\x80\xC0\x8A\xE2z", {key_for('\x82'), key_for('z')}},
+    };
+    for (const auto& [bytes, keys] : cases) {
+        const Descriptor input = input_of(bytes);
+        Keyboard keyboard{input.number()};
+        EXPECT_EQ(keys_from(keyboard), keys) << bytes;
+    }
+}
+
+TEST(Keyboard, LeavesWhatFollowsAnEscapeToTheNextProgram) {
+    const Descriptor input = input_of("\x1Bx");
+    EXPECT_EQ(Keyboard{input.number()}.read(), Key::escape);
+    EXPECT_EQ(Keyboard{input.number()}.read(), key_for('x'));
+}
+
+TEST(Keyboard, KeepsKeysTypedAmongTheTerminalsReplies) {
+    const std::pair<const char*, PictureForm> cases[] = {
+        {"c\x1B_Gi=31;OK\x1B\\\x1B[?62;c", PictureForm::kitty},
+        {"c\x1B[?63;1;2;4c", PictureForm::sixel},
+        {"c\x1B[?64;1;42c", PictureForm::braille},
+    };
+    for (const auto& [bytes, form] : cases) {
+        const Descriptor input = input_of(bytes);
+        Keyboard keyboard{input.number()};
+        EXPECT_EQ(picture_form_from(keyboard.read_replies()), form);
+        EXPECT_EQ(keys_from(keyboard), std::vector{key_for('c')});
+    }
+}
+
+TEST(Display, SendsOnlyWhatChangedUntilItIsReset) {
+    Screen screen;
+    Display display;
+    screen << "first";
+    display.update(screen, PictureForm::braille);
+    screen.at(3, 5) << "second";
+    const std::string change = display.update(screen, PictureForm::braille);
+    EXPECT_THAT(change,
+                AllOf(HasSubstr("\x1B[3;5H"), HasSubstr("second"), Not(HasSubstr("first"))));
+    display.reset({});
+    EXPECT_THAT(display.update(screen, PictureForm::braille), HasSubstr("first"));
+}
+
+TEST(Display, TakesAKittyImageAwayWhenTheTextComesBack) {
+    Screen screen;
+    Display display;
+    {
+        const GraphicsScreen graphics{screen, GraphicsMode::cga_high};
+        // The start of every PNG file, in base 64.
+        EXPECT_THAT(display.update(screen, PictureForm::kitty), HasSubstr(";iVBORw0KGgo"));
+    }
+    EXPECT_THAT(display.update(screen, PictureForm::kitty), HasSubstr(kitty_image_removal));
+}
+
+}  // namespace
+}  // namespace vantorel

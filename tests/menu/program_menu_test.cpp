@@ -1,0 +1,107 @@
+#include "menu/program_menu.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "console/text.h"
+#include "tests/support/fuzzing.h"
+#include "tests/support/process.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::test {
+namespace {
+
+using ::testing::EndsWith;
+
+const std::string up = "\x1B[A";
+const std::string down = "\x1B[B";
+const std::string f1 = "\x1BOP";
+
+TEST(ProgramMenu, PointsABoxedDescriptionAtTheHighlightedEntry) {
+    const Transcript run = run_dialogue(menu::run_program_menu, {});
+    EXPECT_EQ(run.row(13), "         QUORINE  <══╦" + repeated("═", 47) + "╗");
+    EXPECT_EQ(run.row(15),
+              "         KELDRIX     ║  evaluation. It includes routines for         ║");
+    EXPECT_EQ(run.row(19), repeated(" ", 21) + "╚" + repeated("═", 47) + "╝");
+    EXPECT_EQ(run.screen().cell(13, 10).foreground, Color::yellow);
+    EXPECT_EQ(run.screen().cell(14, 24).background, Color::blue);
+}
+
+TEST(ProgramMenu, StartsTheChosenProgramAndWrapsRound) {
+    Sandbox sandbox;
+    sandbox.write_script("interpreter", "echo $2 >> STARTED");
+    sandbox.set("COMSPEC", "./interpreter");
+    const Transcript run = run_dialogue(
+        menu::run_program_menu,
+        {Key::f1, Key::f1, 'p', Key::down, Key::f1, 'P', Key::down, Key::f1, 'H', Key::f1});
+    EXPECT_EQ(sandbox.read("STARTED"), "QUORINE\nQUORINE\nKLDXINPT\nSORVEX\n");
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.text(), repeated("\n", 25));
+}
+
+TEST(ProgramMenu, SurvivesRandomKeys) {
+    Sandbox sandbox;
+    sandbox.set("COMSPEC", "no-such-interpreter");
+    const Inputs phrases[] = {{Key::up}, {Key::down}, {Key::f1}};
+    for_each_seed(20, [&](Random& random) {
+        const Transcript run =
+            run_dialogue(menu::run_program_menu, random_inputs(random, 40, phrases));
+        EXPECT_NE(run.exit_status, ProgramExit::failure);
+    });
+}
+
+TEST(Zelmenu, WithoutATerminalWritesPlainScreensAndSharesItsInput) {
+    Sandbox sandbox;
+    sandbox.write_script("bin/tremba", "read line; echo \"$line?\" >&2; exit 1");
+    sandbox.set("PATH", program_folder().native() + ":bin");
+    const Finished run = run_process({"zelmenu"}, "x" + up + f1 + "gypsum\n");
+    EXPECT_EQ(run.exit_status, 3);
+    EXPECT_EQ(std::ranges::count(run.output, '\f'), 3) << "an unchanged screen is not repeated";
+    EXPECT_THAT(run.output,
+                EndsWith("\f\ngypsum?\nPress any key to continue\n" + repeated("\n", 23) + "\f\n"));
+}
+
+TEST(Zelmenu, RunsOnATerminal) {
+    Sandbox sandbox;
+    for (const int rows : {25, 24}) {
+        TerminalProcess zelmenu{{"zelmenu"}, rows};
+        ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
+        EXPECT_FALSE(zelmenu.is_cooked());
+        zelmenu.resize(rows, 100);
+        ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
+        zelmenu.type(up + f1);
+        ASSERT_TRUE(zelmenu.await("Bad command or file name"));
+        zelmenu.type("\x1B[99;9z\xFF\xFE" + down + down + down + f1);
+        EXPECT_EQ(zelmenu.finish().exit_status, 0);
+        EXPECT_TRUE(zelmenu.is_cooked());
+    }
+}
+
+TEST(Zelmenu, ASignalLeavesTheTerminalUsable) {
+    Sandbox sandbox;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TerminalProcess zelmenu{{"zelmenu"}};
+        ASSERT_TRUE(zelmenu.await("END"));
+        signal == SIGINT ? zelmenu.type("\x03") : zelmenu.send_signal(signal);
+        const Finished run = zelmenu.finish();
+        EXPECT_EQ(run.exit_status, 128 + signal);
+        EXPECT_THAT(run.output, EndsWith("\x1B[?25h\x1B[?1049l"));
+        EXPECT_TRUE(zelmenu.is_cooked());
+    }
+}
+
+TEST(Zelmenu, ControlCEndsOnlyTheStartedProgram) {
+    Sandbox sandbox;
+    sandbox.write_script("interpreter", "echo started; read line");
+    sandbox.set("COMSPEC", "./interpreter");
+    TerminalProcess zelmenu{{"zelmenu"}};
+    zelmenu.type(f1);
+    ASSERT_TRUE(zelmenu.await("started"));
+    EXPECT_TRUE(zelmenu.is_cooked());
+    zelmenu.type("\x03");
+    EXPECT_TRUE(zelmenu.await("Press any key to continue"));
+}
+
+}  // namespace
+}  // namespace vantorel::test
