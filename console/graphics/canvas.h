@@ -149,9 +149,7 @@ private:
         Point bottom_left, top_right;
     };
 
-    std::size_t index(Pixel pixel) const {
-        return static_cast<std::size_t>(pixel.y * width() + pixel.x);
-    }
+    int index(Pixel pixel) const { return pixel.y * width() + pixel.x; }
     Place place_of(Point point) const;
     double pixels_per_x_unit() const;
     Ink usable(Ink ink) const;
