@@ -39,9 +39,9 @@ public:
         }
         const double exchangeable = activity_of(phase.exchange.cations, solution_.activity);
         const MediumTerms& medium = phase.medium;
-        if (exchangeable <= 0 || (!pe_ && depends_on_pe(phase)) || (!pe_as_ && medium.pe_as != 0)) {
-            return std::nullopt;
-        }
+        const bool is_known =
+            exchangeable > 0 && (pe_ || !depends_on_pe(phase)) && (pe_as_ || medium.pe_as == 0);
+        if (!is_known) return std::nullopt;
         return sum + phase.exchange.coefficient * std::log10(exchangeable) +
                medium.ph * double{solution_.ph} + medium.pe * double{pe_.value_or(0)} +
                medium.pe_as * double{pe_as_.value_or(0)} +

@@ -1,0 +1,331 @@
+// Whole runs of KELDRIX: its files, its pages, its warnings and its stops.
+#include "speciation/batch.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "console/text.h"
+#include "tests/speciation/sample_block.h"
+#include "tests/support/fuzzing.h"
+#include "tests/support/process.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::speciation {
+namespace {
+
+using namespace testing;
+using enum ExitStatus;
+
+std::ptrdiff_t count_of(std::string_view wanted, const std::vector<std::string>& lines) {
+    return std::ranges::count_if(
+        lines, [&](const std::string& line) { return line.find(wanted) != std::string::npos; });
+}
+
+class Keldrix : public Test {
+protected:
+    ExitStatus run(const std::string& input) {
+        std::filesystem::remove("TABLES.OUT");
+        sandbox.write("KELDRIX.DAT", input);
+        return run_again();
+    }
+
+    ExitStatus run_sample(const SampleBlock& block = {}) { return run(block.text()); }
+
+    ExitStatus run_again() {
+        std::ostringstream out;
+        std::ostringstream err;
+        const ExitStatus status = run_speciation_batch(out, err);
+        screen = out.str();
+        errors = err.str();
+        pages = sandbox.lines("KELDRIX.OUT");
+        return status;
+    }
+
+    test::Sandbox sandbox;
+    std::string screen;
+    std::string errors;
+    std::vector<std::string> pages;
+};
+
+TEST_F(Keldrix, TheExecutableShowsTitlesAndEndsWithItsStatus) {
+    sandbox.write("KELDRIX.DAT", SampleBlock{.title = "Br\x81hl \x1B[2J"}.text());
+    const auto first = test::run_process({"keldrix"});
+    EXPECT_EQ(first.exit_status, 0);
+    EXPECT_EQ(first.output, " Brühl  [2J\nStop - Program terminated.\n");
+    EXPECT_TRUE(sandbox.exists("CARDS.EQP"));
+
+    const std::string result = sandbox.read("KELDRIX.OUT");
+    const auto second = test::run_process({"keldrix"});
+    EXPECT_EQ(second.exit_status, 1);
+    EXPECT_THAT(second.errors, HasSubstr("TABLES.OUT already exists; delete it"));
+    EXPECT_EQ(sandbox.read("KELDRIX.OUT"), result);
+}
+
+// A salt without complexes, whose figures can be worked out by hand: I = 0.01, and with A = 0.5108
+// and B = 0.3287 each ion's coefficient is 0.9003.
+TEST_F(Keldrix, ThePagesOfPotassiumChloride) {
+    sandbox.write("TABLE1", repeated("   3 K         1  40.0000 3.0\r\n", 296) +
+                                "   4 Cl       -1  35.0000 3.0\r\n"
+                                "  26 OH       -1  17.0000 3.0\r\n");
+    sandbox.write("TABLE4", "3, 999, 4\r\n-1 298 61 34\r\n" + repeated("999 ", 290));
+    SampleBlock salt{.title = "Salt", .unit = "MOL ", .analysis = {{K, 0.01}, {Cl, 0.01}, {F, -1}}};
+    salt.conditions.ehm = 0.2f;
+    ASSERT_EQ(run_sample(salt), all_computed) << errors;
+
+    const std::string expected[] = {
+        padded("1 Salt", 82),
+        "                      TEMP      =         25.000000",
+        "                      FLG       =        MOL ",
+        "                      PUNCH     =          1",
+        "      K         :     3   :        0.01000000",
+        " Anal EPMCAT =   10.0001   Anal EPMAN =   10.0001   Percent difference in input "
+        "cation/anion balance =    0.0000",
+        " Effective Ionic Strength (E.I.S.) from speciation =    0.01000",
+        "   0.200  0.000" + repeated("    9.900  0.000", 7),
+        "   3.381  0.000" + repeated("  100.000  0.000", 7),
+        "   3  K         1      399.700         399.700       1.000E-02   1.000E-02   9.003E-03"
+        "      0.9003       2.046",
+        "  61            1        0.000",
+        "                              Cl/K        =   1.0000E+00        Log K       /H1  =      "
+        "4.9544",
+    };
+    for (const std::string& line : expected) EXPECT_THAT(pages, Contains(line)) << line;
+    EXPECT_THAT(pages, Contains(MatchesRegex("   2  0.000000E\\+00(  .[0-9]\\.[0-9]{6}E...){7}")));
+    EXPECT_THAT(pages, Contains(MatchesRegex("1 Salt {85}Date = ../../..  ..:..")));
+}
+
+TEST_F(Keldrix, TheSaturationTableLeavesBlankWhatIsNotKnown) {
+    sandbox.write("TABLE2", test::shipped_file("TABLE2").substr(60) +
+                                "  97 Silica          0.000   -4.000   -4.500    0.000 0.25\r\n");
+    sandbox.write("TABLE3", "12 999 544 -3 97\r\n" + repeated("999\r\n", 292));
+    run_sample({.conditions = {.ph = 5},
+                .unit = "MOL ",
+                .analysis = {{SiO2Total, 0.001}},
+                .further_lines = "SIGM  34     13.83500\r\n"});
+    EXPECT_THAT(pages.end()[-2], StartsWith("     Phase "));
+    EXPECT_EQ(pages.back(),
+              "  97 Silica             1.000       0.100       0.250       1.500            "
+              "      -3.000      -4.000      -4.500            ");
+}
+
+TEST_F(Keldrix, LongTablesGoOnOnNewPages) {
+    sandbox.write("TABLE3", repeated("12 ", 60) + repeated("999 ", 237));
+    sandbox.write("TABLE4", repeated("0 ", 40) + repeated("999 ", 257));
+    run_sample();
+    std::vector<int> rows_per_page;
+    for (const std::string& line : pages) {
+        if (line.starts_with('1')) rows_per_page.push_back(0);
+        rows_per_page.back() += line.starts_with("   0  Ca") || line.starts_with("  12 Calcite");
+    }
+    EXPECT_THAT(rows_per_page, ElementsAre(0, 0, 38, 2, 0, 57, 3));
+}
+
+TEST_F(Keldrix, ThePrintOptionDropsPagesButLeavesThePunchedNumbers) {
+    const struct {
+        int prnt, ratio_pages, saturation_tables;
+    } cases[] = {{0, 1, 1}, {1, 0, 1}, {2, 1, 0}, {3, 0, 0}, {4, 1, 1}};
+    for (const auto [prnt, ratio_pages, saturation_tables] : cases) {
+        run_sample({.conditions = {.ph = 5, .prnt = PrintOption{prnt}, .punch = PunchOption::punch},
+                    .unit = "MOL ",
+                    .analysis = {{SiO2Total, 0.001}, {Zn, 1e-6}}});
+        EXPECT_EQ(count_of("Mole ratios", pages), ratio_pages);
+        EXPECT_EQ(count_of("Log AP/KT", pages), saturation_tables);
+
+        const auto cards = sandbox.lines("CARDS.EQP");
+        ASSERT_THAT(cards, SizeIs(29));
+        EXPECT_EQ(cards[2],
+                  "  25.000   5.000 999.000 999.000 999.000   1.000" + repeated(" 999.000", 4));
+        EXPECT_EQ(cards[11].substr(32, 8), "  -3.000");              // the Log AP of reaction 97
+        EXPECT_EQ(cards[27], repeated(" 999.000", 4) + "   1.815");  // 65.4 ppb of zinc
+        EXPECT_EQ(cards[28], "  ");
+    }
+}
+
+TEST_F(Keldrix, ARatioWithAMissingPartIsZero) {
+    run_sample({.analysis = {{Ca, 40}, {Cl, 71}}});
+    EXPECT_THAT(pages, Contains(EndsWith("0.0000E+00        Log Ca/Mg        =      0.0000")));
+}
+
+TEST_F(Keldrix, WarningsLetTheRunGoOn) {
+    SampleBlock block{.analysis = {{Na, 100}, {Fulvate, 1}, {Ferrous, 1}, {Ferric, 1}},
+                      .further_lines = "CUN   87      0.50000 298      1.00000\r\n"};
+    EXPECT_EQ(run_sample(block), all_computed);
+    for (const char* warning :
+         {"ERROR IN INPUT CHARGE BALANCE", "ERROR IN CALCULATED CHARGE BALANCE",
+          "KELDRIX.DAT, line 20: there is no species 298"}) {
+        EXPECT_THAT(screen, HasSubstr(warning));
+        EXPECT_EQ(count_of(warning, pages), 1) << warning;
+    }
+    for (const char* note :
+         {"FOR FULVIC ACID", " 284**", "from iron 2/3 activity ratio", "  87  Sr"}) {
+        EXPECT_EQ(count_of(note, pages), 1) << note;
+    }
+}
+
+TEST_F(Keldrix, ASampleThatDoesNotConvergeIsPrintedForChecking) {
+    // Sulfate entered only as one of its complexes can never match a total of 0.
+    EXPECT_EQ(run_sample({.analysis = {{HSO4, 10}}}), all_computed);
+    EXPECT_THAT(screen, HasSubstr("CONVERGENCE NOT REACHED IN 200 ITERATIONS"));
+    const auto notice = std::ranges::find(pages, std::string(109, '*'));
+    ASSERT_NE(notice, pages.end());
+    EXPECT_THAT(notice[-2], StartsWith(" 200  0.000000E+00"));
+    EXPECT_EQ(count_of("Date = ", pages), 1);
+}
+
+TEST_F(Keldrix, SigmasConstantsAndTheUnitCarryOverAndNothingElseDoes) {
+    const std::string settings =
+        "SIGM  34      1.00000\r\nLOKT  97      0.50000  18     -9.00000\r\n";
+    const auto last_table = [&] {
+        const auto heading = std::ranges::find_if(pages.rbegin(), pages.rend(), [](auto& line) {
+            return line.starts_with("     Phase");
+        });
+        return std::vector(heading.base(), pages.end());
+    };
+    run_sample({.unit = "PPM ", .further_lines = settings});
+    const auto expected = last_table();
+    EXPECT_THAT(expected, Contains(MatchesRegex("  97 .{24} +0.024 .* 0.500 +")));
+    EXPECT_THAT(expected,
+                Contains(MatchesRegex("  18 .* -4.... +")));  // a negative one is not taken
+
+    const SampleBlock earlier{.conditions = {.temp = 60, .ehm = 0.3f},
+                              .unit = "MQ/L",
+                              .analysis = {{Na, 1}, {Al, 0.01}, {SiO2Total, 1}, {FeTotal, 0.1}},
+                              .further_lines = settings};
+    EXPECT_EQ(run(earlier.text() + SampleBlock{.unit = "mg/L"}.text()), all_computed);
+    EXPECT_EQ(last_table(), expected);
+    EXPECT_THAT(screen, AllOf(HasSubstr("found \"mg/L\""), HasSubstr("taken as ppm")));
+    EXPECT_EQ(count_of("found \"mg/L\"", pages), 1);
+}
+
+TEST_F(Keldrix, ASampleThatCannotBeComputedIsSkipped) {
+    const std::pair<SampleBlock, std::string> cases[] = {
+        {{.unit = "MEQ/"}, "unit is unknown"},
+        {{.conditions = {.temp = 375}}, "temperature"},
+        {{.conditions = {.temp = -77}}, "temperature"},
+        {{.analysis = {{Na, 400'000}, {Cl, 600'000}}}, "million ppm"},
+        {{.conditions = {.ph = 70}}, "beyond all bounds"},
+    };
+    for (const auto& [block, cause] : cases) {
+        EXPECT_EQ(run(block.text() + SampleBlock{}.text()), samples_skipped) << cause;
+        EXPECT_THAT(screen, ContainsRegex("SAMPLE SKIPPED.*" + cause));
+        EXPECT_THAT(pages, Contains(ContainsRegex("SAMPLE SKIPPED.*" + cause)));
+        EXPECT_EQ(count_of("Date = ", pages), 1);
+        EXPECT_EQ(sandbox.read("CARDS.EQP"), "");
+    }
+}
+
+TEST_F(Keldrix, ALineWithoutTheMarkerEndsTheRunAndNoSampleLeavesOldResults) {
+    sandbox.write("KELDRIX.OUT", "old");
+    sandbox.write("CARDS.EQP", "old");
+    EXPECT_EQ(run("***\r\n" + SampleBlock{}.text()), all_computed);
+    EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+
+    EXPECT_EQ(run("****more" + SampleBlock{}.text() + "\r\n" + SampleBlock{}.text()), all_computed);
+    EXPECT_EQ(count_of("Date = ", pages), 1);
+    EXPECT_EQ(sandbox.read("CARDS.EQP"), "old");
+}
+
+TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
+    const std::string good = SampleBlock{.conditions = {.punch = PunchOption::punch}}.text();
+    const std::pair<std::string, std::string> cases[] = {
+        {good.substr(0, good.size() - 2),
+         "KELDRIX.DAT, line 33: the file ends here; expected a blank line"},
+        {"****\n\n\n\n  25.000    seven\n",
+         "KELDRIX.DAT, line 22: expected a number for PH in columns 10 to 17, found \"seven\""},
+    };
+    for (const auto& [bad, message] : cases) {
+        EXPECT_EQ(run(good + bad), stopped);
+        EXPECT_THAT(errors, HasSubstr(message));
+        EXPECT_THAT(screen, Not(HasSubstr("Stop - Program terminated.")));
+        EXPECT_EQ(count_of("TEMP      =", pages), 1);
+        EXPECT_THAT(sandbox.lines("CARDS.EQP"), SizeIs(29));
+    }
+}
+
+TEST_F(Keldrix, AFullDiskStopsTheRunAfterTheLastWholeSample) {
+    const std::string sample = SampleBlock{}.text();
+    run(sample);
+    const std::size_t lines_per_sample = pages.size();
+    std::filesystem::remove("TABLES.OUT");
+    sandbox.write("KELDRIX.DAT", repeated(sample, 50));
+
+    const auto limited =
+        test::run_process({"sh", "-c", "trap '' XFSZ; ulimit -f 200; exec keldrix"});
+    EXPECT_EQ(limited.exit_status, 1);
+    EXPECT_THAT(limited.errors, HasSubstr("KELDRIX.OUT: disk full"));
+    const std::size_t lines = sandbox.lines("KELDRIX.OUT").size();
+    EXPECT_GT(lines, lines_per_sample);
+    EXPECT_EQ(lines % lines_per_sample, 0);
+}
+
+TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
+    const struct {
+        std::string table, text, message;
+    } cases[] = {
+        {"TABLE1", "   0 Ca\n 298 X\n", "line 2: expected a species number from 0 to 297"},
+        {"TABLE2", "  -1\n", "line 1: expected a reaction number from 0 to 543"},
+        {"TABLE2", "   0\n", "line 1: the file ends here; expected 544 records"},
+        {"TABLE3", "1 2\n3 x\n", "line 2: expected one of 297 whole numbers"},
+    };
+    for (const auto& [table, text, message] : cases) {
+        sandbox.write(table, text);
+        EXPECT_EQ(run_sample(), stopped);
+        EXPECT_THAT(errors, HasSubstr(table + ", " + message));
+        EXPECT_FALSE(sandbox.exists("TABLES.OUT") || sandbox.exists("KELDRIX.OUT"));
+        std::filesystem::remove(table);
+    }
+    EXPECT_EQ(run_again(), all_computed);
+    std::filesystem::remove("TABLES.OUT");
+    std::filesystem::remove("KELDRIX.DAT");
+    EXPECT_EQ(run_again(), stopped);
+    EXPECT_THAT(errors, HasSubstr("KELDRIX.DAT: file not found"));
+}
+
+TEST_F(Keldrix, TheListingShowsTheDataBaseAsItWasRead) {
+    sandbox.write("TABLE1", repeated("  12 Salt      -2   961000  45\r\n", 298));
+    sandbox.write("TABLE2",
+                  repeated("  12 Stone          -2.500    -8480   -8.600   -8.400    5\r\n", 544));
+    run("");
+    const auto listing = sandbox.lines("TABLES.OUT");
+    EXPECT_EQ(listing[13],
+              "  12  Stone           -2.500    -8.400    -8.600    -8.480 *   0.050"
+              "        12  Salt      -2  4.5   96.1000");
+    EXPECT_EQ(listing[60], listing[0]);
+    EXPECT_THAT(
+        listing,
+        IsSupersetOf({" 298                   1.000     1.000     1.000     1.000     0.100",
+                      "  12  Stone             -171.9065  -0.07799300    2839.3191    0.00000E+00  "
+                      " 0.000000E+00"
+                      "    71.59500",
+                      "    285                    1"}));
+}
+
+class DamagedFile : public Keldrix, public WithParamInterface<std::string> {};
+
+TEST_P(DamagedFile, GivesAMessageAtWorst) {
+    SampleBlock block{.conditions = {.ph = 7.4f, .ehm = 0.1f, .dox = 2, .sigmph = 0.1f},
+                      .further_lines = "SIGM   0      1.00000\r\nLOKT  30      0.50000\r\n"};
+    for (const Species trace : {FeTotal, H2S, NH4, BTotal, PO4, Al, F, Mn, Cu, Pb, AsTotal}) {
+        block.analysis[trace] = 0.1;
+    }
+    const std::string input = block.text() + SampleBlock{.unit = "MQ/L"}.text();
+    const std::string& name = GetParam();
+    test::for_each_seed(40, [&](Random& random) {
+        const bool is_input = name == "KELDRIX.DAT";
+        if (!is_input) sandbox.write(name, test::damaged(test::shipped_file(name), random));
+        const ExitStatus status = run(is_input ? test::damaged(input, random) : input);
+        EXPECT_EQ(status == stopped, !errors.empty());
+        for (const char* output : {"KELDRIX.OUT", "CARDS.EQP", "TABLES.OUT"}) {
+            EXPECT_FALSE(test::holds_non_finite(sandbox.read(output))) << output;
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
+                         Values("KELDRIX.DAT", "TABLE1", "TABLE2", "TABLE3", "TABLE4"));
+
+}  // namespace
+}  // namespace vantorel::speciation

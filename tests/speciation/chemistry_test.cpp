@@ -1,0 +1,293 @@
+// The computation of a sample, apart from its files and pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "speciation/chemistry/network.h"
+#include "speciation/chemistry/sample_result.h"
+#include "speciation/files/data_files.h"
+#include "tests/speciation/sample_block.h"
+#include "tests/support/sandbox.h"
+
+namespace vantorel::speciation {
+namespace {
+
+using enum ConcentrationUnit;
+
+/// The well water, with these values added or replaced.
+Analysis well_water_with(Analysis changes) {
+    changes.insert(well_water.begin(), well_water.end());
+    return changes;
+}
+
+class Chemistry : public testing::Test {
+protected:
+    SampleResult compute(const Analysis& analysis, const SampleConditions& conditions = {},
+                         ConcentrationUnit unit = ppm) const {
+        SpeciationInputRecord record{.conditions = conditions, .unit = unit};
+        for (const auto& [species, value] : analysis)
+            record.concentrations.push_back({species, value});
+        return compute_sample(record, store);
+    }
+
+    test::Sandbox sandbox;
+    SpeciationStore store{.data = load_thermo_tables()};
+};
+
+/// How many units of `component` a species holds, by its formula.
+int units_in(Species species, Species component) {
+    if (species == component) return 1;
+    const auto complex = std::ranges::find(complexes(), species, &Complex::species);
+    if (complex == complexes().end()) return 0;
+    int units = 0;
+    for (const auto [factor, power] : complex->factors)
+        units += power * units_in(factor, component);
+    return units;
+}
+
+double total_of(Species component, const Solution& solution) {
+    double total = 0;
+    for (const Species species : all_species) {
+        total += units_in(species, component) * solution.molality[species];
+    }
+    return total;
+}
+
+void expect_mass_action(const Complex& complex, const SampleResult& result) {
+    const Solution& solution = result.solution();
+    const auto [inverse_h, water, electrons] = complex.medium;
+    if (electrons != 0 && !solution.electron_activity) {
+        EXPECT_EQ(solution.molality[complex.species], 0) << complex.species;
+        return;
+    }
+    const double log_k = result.constants.log_k_t[complex.reaction];
+    double expected = (complex.law == Law::dissociation ? -log_k : log_k) +
+                      inverse_h * solution.ph + water * solution.log_water_activity -
+                      electrons * solution.pe_used.value_or(0);
+    for (const auto [factor, power] : complex.factors) {
+        expected += power * solution.log_activity(factor).value();
+    }
+    if (complex.law == Law::logarithmic && expected < -70) return;
+    EXPECT_NEAR(solution.log_activity(complex.species).value_or(0), expected, 0.002)
+        << complex.species;
+}
+
+TEST_F(Chemistry, AWaterWithEverythingClosesItsBalancesAndObeysMassAction) {
+    const Analysis everything = well_water_with({
+        {CO3, 1},    {NH4, 0.5}, {BTotal, 0.3}, {PO4, 0.4},   {Al, 0.05},   {F, 0.8},
+        {H2S, 0.5},  {Cs, 0.01}, {Li, 0.05},    {Sr, 0.5},    {Ba, 0.1},    {Rb, 0.01},
+        {I, 0.05},   {Br, 0.3},  {Mn, 0.2},     {Cu, 0.01},   {Zn, 0.05},   {Cd, 0.002},
+        {Pb, 0.005}, {NO2, 0.1}, {Ni, 0.02},    {Ag, 0.0001}, {Fulvate, 2}, {Humate, 1},
+    });
+    const struct {
+        float eh;
+        Analysis redox_elements;
+    } cases[] = {
+        {0.1f, {{FeTotal, 0.5}, {AsTotal, 0.02}}},
+        {9.9f, {{Ferrous, 0.4}, {Ferric, 0.1}, {As3Total, 0.01}, {As5Total, 0.01}}},
+        {9.9f, {{Ferrous, 0.5}, {As3Total, 0.01}, {As5Total, 0.01}}},
+    };
+    for (auto [eh, analysis] : cases) {
+        SCOPED_TRACE(analysis.size());
+        analysis.insert(everything.begin(), everything.end());
+        const auto result = compute(
+            analysis, {.temp = 12, .ph = 7.4f, .ehm = eh, .coralk = Alkalinity::total_carbon});
+        ASSERT_TRUE(result.iteration.converged());
+
+        const auto expect_total = [&](std::vector<Species> components,
+                                      std::vector<Species> inputs) {
+            double found = 0;
+            double given = 0;
+            for (const Species component : components)
+                found += total_of(component, result.solution());
+            for (const Species input : inputs) given += result.sample.analytical_molality[input];
+            EXPECT_NEAR(found / given, 1, convergence_tolerance) << components.front();
+        };
+        for (const Species ion :
+             {Ca, Mg, Na, K,  Cl, SO4, NH4, PO4, Al, F,  NO3, Cs,      Li,     Sr,
+              Ba, Rb, I,  Br, Mn, Cu,  Zn,  Cd,  Pb, Ni, Ag,  Fulvate, Humate, NO2}) {
+            expect_total({ion}, {ion});
+        }
+        expect_total({CO3}, {HCO3, CO3});
+        expect_total({HS}, {H2S});
+        expect_total({H4SiO4}, {SiO2Total});
+        expect_total({H3BO3}, {BTotal});
+        expect_total({Ferrous, Ferric}, {FeTotal, Ferrous, Ferric});
+        expect_total({H3AsO3, H3AsO4}, {AsTotal, As3Total, As5Total});
+
+        const bool has_ferric = result.solution().molality[Ferric] > 0;
+        for (const Complex& complex : complexes()) {
+            if (has_ferric || !units_in(complex.species, Ferric))
+                expect_mass_action(complex, result);
+        }
+        if (analysis.contains(FeTotal)) {
+            expect_mass_action(iron_oxidation, result);
+            expect_mass_action(arsenic_oxidation, result);
+        }
+    }
+}
+
+TEST_F(Chemistry, SeaWaterIsSupersaturatedWithCalciteButNotWithGypsum) {
+    const auto sea = compute({{Ca, 412},
+                              {Mg, 1284},
+                              {Na, 10784},
+                              {K, 399},
+                              {Cl, 19353},
+                              {SO4, 2712},
+                              {HCO3, 142},
+                              {Br, 67},
+                              {Sr, 8},
+                              {BTotal, 4.5},
+                              {F, 1.3}},
+                             {.ph = 8.2f});
+    const auto index = [&](Reaction phase) {
+        return sea.log_ap[phase].value() - sea.constants.log_k_t[phase];
+    };
+    EXPECT_NEAR(sea.solution().ionic_strength, 0.67, 0.03);
+    EXPECT_NEAR(index(12), 0.75, 0.15);
+    EXPECT_NEAR(index(18), -0.7, 0.2);
+}
+
+TEST_F(Chemistry, ConstantsFollowTheTemperature) {
+    store.data.log_k_25[30] = 2;
+    store.data.delta_h[30] = 10;
+    store.data.log_k_25[32] = -80;
+    const auto at_25 = correct_log_k(store.data, kelvin(25), 7);
+    EXPECT_EQ(at_25.log_k_t[30], 2);
+    EXPECT_EQ(at_25.k_t[32], 1);
+    EXPECT_NEAR(at_25.k_t[water_ionisation], 1.0027e-14, 1e-18);
+    EXPECT_NEAR(at_25.log_k_t[12], -8.48, 0.005);   // calcite
+    EXPECT_NEAR(at_25.log_k_t[25], -9.24, 0.005);   // boric acid
+    EXPECT_NEAR(at_25.log_k_t[62], -10.96, 0.01);   // fluorite
+    EXPECT_NEAR(at_25.log_k_t[157], 6.06, 0.0001);  // 1.68 pH - 5.7
+    EXPECT_NEAR(correct_log_k(store.data, kelvin(50), 7).log_k_t[30], 2.567, 0.001);
+
+    EXPECT_NEAR(solvent_at(25).debye_huckel_a, 0.51, 0.002);
+    EXPECT_NEAR(solvent_at(25).debye_huckel_b, 0.329, 0.002);
+    EXPECT_NEAR(solvent_at(150).debye_huckel_a, 0.69, 0.01);
+}
+
+TEST_F(Chemistry, EveryUnitDescribesTheSameBrine) {
+    store.data.species_gfw[Ca] = 40;
+    store.data.species_gfw[Cl] = 35;
+    const double per_kg = 1 / 1.11;  // a kilogram of water holds 110 g of salt
+    const std::pair<ConcentrationUnit, Analysis> cases[] = {
+        {molality, {{Ca, 1}, {Cl, 2}}},
+        {ppm, {{Ca, 40'000 * per_kg}, {Cl, 70'000 * per_kg}}},
+        {mg_l, {{Ca, 45'000 * per_kg}, {Cl, 78'750 * per_kg}}},
+        {meq_l, {{Ca, 2250 * per_kg}, {Cl, 2250 * per_kg}}},
+    };
+    for (const auto& [unit, analysis] : cases) {
+        const Sample sample = compute(analysis, {.dens = 1.125f}, unit).sample;
+        EXPECT_NEAR(sample.analytical_molality[Ca], 1, 1e-9);
+        EXPECT_NEAR(sample.input_concentration[Cl], 70'000 * per_kg, 1e-6);
+        EXPECT_NEAR(sample.total_ionic_strength, 3, 1e-6);
+    }
+}
+
+TEST_F(Chemistry, TheTotalOfIronMakesUpAMissingState) {
+    const struct {
+        Analysis given;
+        double total, ferrous, ferric;
+    } cases[] = {
+        {{{FeTotal, 1}}, 1, 0, 0},
+        {{{FeTotal, 1}, {Ferrous, 0.25}}, 0, 0.25, 0.75},
+        {{{FeTotal, 1}, {Ferric, 2}}, 0, 0, 2},
+        {{{FeTotal, 9}, {Ferrous, 1}, {Ferric, 2}}, 0, 1, 2},
+    };
+    for (const auto& [given, total, ferrous, ferric] : cases) {
+        const auto input = compute(given).sample.input_concentration;
+        EXPECT_EQ(std::tuple(input[FeTotal], input[Ferrous], input[Ferric]),
+                  std::tuple(total, ferrous, ferric));
+    }
+}
+
+TEST_F(Chemistry, TheAlkalinityOptionSaysWhatTheCarbonateInputCounts) {
+    const auto water = [&](Alkalinity coralk, double boron) {
+        return compute({{K, 4e-3}, {HCO3, 1e-3}, {CO3, 1e-3}, {BTotal, boron}},
+                       {.ph = 10, .coralk = coralk}, molality)
+            .summary;
+    };
+    const Summary titrated = water(Alkalinity::total, 1e-3);
+    EXPECT_NEAR(titrated.noncarbonate_alkalinity, 1e-3, 5e-5);
+    EXPECT_NEAR(titrated.uncombined_co2 + titrated.noncarbonate_alkalinity, 3e-3, 3e-6);
+    EXPECT_NEAR(water(Alkalinity::carbonate, 1e-3).uncombined_co2, 3e-3, 3e-6);
+    EXPECT_NEAR(water(Alkalinity::total_carbon, 1e-3).total_co2, 2e-3, 2e-6);
+    EXPECT_EQ(water(Alkalinity::total, 1e-2).total_co2, 0);
+}
+
+TEST_F(Chemistry, ThePeComesFromTheEhTheIronCoupleOrOxygen) {
+    const Analysis plain = well_water_with({{Mn, 1}, {FeTotal, 1}});
+    const Analysis both_irons = well_water_with({{Mn, 1}, {Ferrous, 1}, {Ferric, 0.1}});
+    const struct {
+        const Analysis& analysis;
+        SampleConditions conditions;
+        Couple RedoxCouples::*source;
+        bool shifts_states;
+    } cases[] = {
+        {plain, {.ehm = 0.2f, .dox = 8}, &RedoxCouples::input, true},
+        {plain, {.dox = 8}, &RedoxCouples::o2_sato, false},
+        {plain, {.dox = 8, .empox = OxygenCouple::calc}, &RedoxCouples::o2_calc, false},
+        {plain, {.ehm = 9.5f}, &RedoxCouples::input, false},
+        {both_irons, {.dox = 8}, &RedoxCouples::fe, true},
+        {both_irons, {.ehm = 0.5f}, &RedoxCouples::input, true},
+        {both_irons, {.ehm = 0.5f, .ehopt = EhOption::iron_couple}, &RedoxCouples::fe, true},
+    };
+    for (const auto& [analysis, conditions, source, shifts_states] : cases) {
+        const auto result = compute(analysis, conditions);
+        EXPECT_EQ(result.solution().pe_used, (result.couples.*source).pe);
+        EXPECT_EQ(result.solution().molality[Manganic] > 0, shifts_states);
+        EXPECT_EQ(result.solution().molality[Ferric] > 0, shifts_states);
+    }
+    EXPECT_NEAR(compute(plain, {.ehm = 0.2f}).couples.input.pe.value(), 3.38, 0.005);
+}
+
+TEST(IonActivityProducts, AreSumsOfLogarithmsAndHaveNoValueWhereOneIsMissing) {
+    // Every activity is 0.01, the pH 9.2, the pE 5, that of arsenic 2, and log aH2O -0.1.
+    Solution full{.ph = 9.2f, .log_water_activity = -0.1, .pe_used = 5};
+    full.activity.fill(0.01);
+    const auto without = [&](std::initializer_list<Species> absent) {
+        Solution solution = full;
+        for (const Species species : absent) solution.activity[species] = 0;
+        return solution;
+    };
+    Solution wild_pe = full;
+    wild_pe.pe_used = 25;
+    const struct {
+        Reaction phase;
+        double log_ap;
+        Solution lacking;
+    } cases[] = {
+        {11, -8, without({Mg})},
+        {48, -12 - 18.4 + 1.2 + 0.33 * std::log10(0.12), without({Na, K, Mg})},
+        {56, -12 + 0.85 + 0.5 * std::log10(0.02), without({Na, K})},
+        {115, -12.06 + 1 + 0.83 * std::log10(0.03), without({Ferric})},
+        {114, -6 + 18.4 + 10, wild_pe},
+        {157, 3.006 * 9.2 - 2, without({H4SiO4})},  // holds a mere -0.002 of silica at this pH
+        {224, -4, wild_pe},
+        {501, -4 - 18.4 + 0.3 - 2, full},
+    };
+    const LogAps log_ap = compute_ion_activity_products(full, 2);
+    for (const auto& [phase, expected, lacking] : cases) {
+        EXPECT_NEAR(log_ap[phase].value(), expected, 1e-4) << phase;
+        EXPECT_EQ(compute_ion_activity_products(lacking, {})[phase], std::nullopt) << phase;
+    }
+    EXPECT_EQ(phases().size() + allophanes(7).size(), 280);
+}
+
+TEST_F(Chemistry, UncertaintiesAddInSquaresAndStayUnknownIfOneIs) {
+    const Analysis analysis = well_water_with({{Ferrous, 1}, {Ferric, 1}});
+    for (const auto& [species, log_sigma] : Analysis{{Ca, 0.03}, {HCO3, 0.04}, {Ferrous, 0.06}}) {
+        store.input_sigma[species] = log_sigma * analysis.at(species) * std::log(10);
+    }
+    const auto result = compute(analysis, {.dox = 8, .sigmdo = 0.7368f, .sigmph = 0.05f});
+    EXPECT_NEAR(result.log_ap_sigma[12], 0.05, 1e-6);  // CO3 takes after HCO3
+    EXPECT_NEAR(result.log_ap_sigma[419], 0.5, 1e-6);  // 0.06 + 2 * 0.12 of iron, and 8 * 0.05
+    EXPECT_FALSE(std::isfinite(result.log_ap_sigma[11]));
+    EXPECT_NEAR(result.couples.o2_sato.sigma, std::hypot(0.05, 0.04), 1e-5);
+    EXPECT_EQ(result.couples.fe.sigma, 0);
+}
+
+}  // namespace
+}  // namespace vantorel::speciation
