@@ -27,12 +27,13 @@ constexpr Label bdp_labels[] = {
 };
 constexpr Label bdp_title[] = {{name_row, 22, "Na/Na+Cl"}};
 
-constexpr Label inset_labels[] = {
+constexpr Label sar_inset_labels[] = {
     {22, 7, "100"}, {22, 14, "250"}, {22, 22, "750"}, {22, 29, "2250"}, {22, 35, "5000"},
     {23, 15, "Conductivity"},
     {15, 1, "S"}, {17, 1, "A"}, {19, 1, "R"},
     {14, 4, "30"}, {16, 4, "20"}, {19, 4, "10"}, {21, 4, " 0"},
-
+};
+constexpr Label bdp_inset_labels[] = {
     {23, 62, "Na/Na+Cl"},
     {17, 43, "  Ca"}, {18, 43, "------"}, {19, 43, "Ca+SO4"},
     {14, 49, "1"}, {22, 49, "0"}, {23, 51, "0"}, {23, 79, "1"},
@@ -170,13 +171,13 @@ void draw_insets(Sheet& sheet, const PlottedAnalysis& analysis) {
     Canvas& canvas = sheet.canvas();
     canvas.set_viewport({20, 180}, {300, 330});
     draw_sar_frame(canvas);
+    sheet.write(sar_inset_labels);
     if (const auto place = draw_sar_point(sheet, analysis)) mark_final(sheet, *place);
 
     canvas.set_viewport({353, 182}, {636, 330});
     draw_bdp_frame(canvas);
+    sheet.write(bdp_inset_labels);  // before the point, which a field's letter would rub out
     if (const auto place = draw_bdp_point(sheet, analysis)) mark_final(sheet, *place);
-
-    sheet.write(inset_labels);
 }
 
 }  // namespace vantorel::evaluation::plots
