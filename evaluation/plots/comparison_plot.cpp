@@ -22,8 +22,9 @@ float left_of(Constituent ion) {
 }
 
 void write_column_heads(Screen& screen) {
-    screen.at(1, 1);
-    for (const Constituent ion : compared_constituents) screen << constituent_table[ion].name;
+    for (const Constituent ion : compared_constituents) {
+        screen.at(1, 5 * static_cast<int>(ion) - 4) << constituent_table[ion].name;
+    }
 }
 
 void draw_bars(Canvas& canvas, const BarHeights& heights, float base, Ink ink) {

@@ -77,8 +77,8 @@ void draw_percent_ions(Canvas& canvas, const SummaryInks& inks, const SummaryGra
     draw_vector_text(canvas, {80, 10}, inks.bright, "Na");
     draw_vector_text(canvas, {80, 50}, inks.dark_text, "Mg");
     draw_vector_text(canvas, {80, 90}, inks.white, "Ca");
-    draw_vector_text(canvas, {21, 105}, inks.dark_text, "SiO2");
     draw_vector_text(canvas, {1, 103}, inks.white, "100%");
+    draw_vector_text(canvas, {21, 105}, inks.dark_text, "SiO2");
     draw_vector_text(canvas, {1, 110}, inks.white, "PERCENT IONS", TextSize::doubled);
 }
 
@@ -107,11 +107,10 @@ void label_solids_scales(Canvas& canvas, Ink ink) {
     };
     for (const ScaleLabel& label : labels) draw_vector_text(canvas, label.start, ink, label.text);
 
-    // One word beside each decade, letter below letter.
-    Point place{195, 96};
-    for (const char letter : std::string_view{"BRINESALT BRACKFRESH"}) {
-        draw_vector_text(canvas, place, ink, {&letter, 1});
-        place.y -= 5;
+    constexpr ScaleLabel salinity_words[] = {
+        {{195, 96}, "BRINE"}, {{195, 71}, "SALT"}, {{195, 46}, "BRACK"}, {{195, 21}, "FRESH"}};
+    for (const ScaleLabel& word : salinity_words) {
+        draw_vector_column(canvas, word.start, 5, ink, word.text);
     }
 }
 

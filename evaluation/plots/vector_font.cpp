@@ -95,17 +95,32 @@ void draw_glyph(Canvas& canvas, char character) {
     if (glyph != std::end(glyph_table)) canvas.draw(glyph->drawing_string);
 }
 
+void place_pen(Canvas& canvas, Point start, Ink ink) {
+    canvas.move_pen(start);
+    canvas.draw("C" + std::to_string(ink));
+}
+
 }  // namespace
 
 void draw_vector_text(Canvas& canvas, Point start, Ink ink, std::string_view text, TextSize size) {
     canvas.caption(text, [&] {
-        canvas.move_pen(start);
-        canvas.draw("C" + std::to_string(ink) + (size == TextSize::doubled ? " S8" : " S4"));
+        place_pen(canvas, start, ink);
+        if (size == TextSize::doubled) canvas.draw("S8");
         for (const char character : text) {
             if (is_digit(character) && character != '0') canvas.draw("BD2");
             draw_glyph(canvas, character);
         }
         canvas.draw("S4");
+    });
+}
+
+void draw_vector_column(Canvas& canvas, Point start, float pitch, Ink ink, std::string_view word) {
+    canvas.caption(word, [&] {
+        for (const char letter : word) {
+            place_pen(canvas, start, ink);
+            draw_glyph(canvas, letter);
+            start.y -= pitch;
+        }
     });
 }
 

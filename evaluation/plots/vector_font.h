@@ -15,4 +15,7 @@ enum class TextSize { normal, doubled };
 void draw_vector_text(Canvas& canvas, Point start, Ink ink, std::string_view text,
                       TextSize size = TextSize::normal);
 
+/// Letter below letter, `pitch` world units apart.
+void draw_vector_column(Canvas& canvas, Point start, float pitch, Ink ink, std::string_view word);
+
 }  // namespace vantorel::evaluation::plots
