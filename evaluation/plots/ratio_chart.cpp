@@ -14,8 +14,8 @@ struct RatioBar {
     std::optional<float> fraction;
     Ink ink;
     float sea_water_percent;
-    std::string_view name;
     float name_y;
+    std::string_view name;
 };
 
 void draw_mark_before(Canvas& canvas, float bar_left, float y, Ink ink) {
@@ -25,11 +25,11 @@ void draw_mark_before(Canvas& canvas, float bar_left, float y, Ink ink) {
 void draw_ratio_bars(Canvas& canvas, const SummaryInks& inks, const SummaryGraphic& summary) {
     const Concentrations& meq_l = summary.current_analysis.concentration_meq_l;
     const RatioBar bars[] = {
-        {20, share(meq_l[Na], meq_l[Cl]), inks.dark, 46.16f, "Na/(Na+Cl)", -6},
-        {50, share(meq_l[Na], meq_l[K]), inks.dark, 97.9f, "Na/(Na+K)", -16},
-        {80, share(meq_l[Ca], meq_l[Mg]), inks.bright, 16.2f, "Ca/(Ca+Mg)", -6},
-        {110, share(meq_l[Ca], meq_l[SO4]), inks.bright, 26.65f, "Ca/(Ca+SO4)", -16},
-        {140, share(meq_l[HCO3], summary.silica_mmol_l), inks.white, 98.6f, "Bi/(Bi+Si)", -6},
+        {20, share(meq_l[Na], meq_l[Cl]), inks.dark, 46.16f, -6, "Na/(Na+Cl)"},
+        {50, share(meq_l[Na], meq_l[K]), inks.dark, 97.9f, -16, "Na/(Na+K)"},
+        {80, share(meq_l[Ca], meq_l[Mg]), inks.bright, 16.2f, -6, "Ca/(Ca+Mg)"},
+        {110, share(meq_l[Ca], meq_l[SO4]), inks.bright, 26.65f, -16, "Ca/(Ca+SO4)"},
+        {140, share(meq_l[HCO3], summary.silica_mmol_l), inks.white, 98.6f, -6, "Bi/(Bi+Si)"},
     };
     for (const RatioBar& bar : bars) {
         canvas.filled_box({bar.left, 0}, {bar.left + 10, bar.fraction.value_or(0) * 100}, bar.ink);
