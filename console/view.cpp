@@ -56,17 +56,47 @@ void draw_braille(View& view, const Canvas& canvas) {
     }
 }
 
+/// A stretch of one row of the view, counted from 0.
+struct Stretch {
+    int row, first, length;
+
+    bool touches(Stretch other) const {
+        return row == other.row && first <= other.first + other.length &&
+               other.first <= first + length;
+    }
+};
+
+/// Centred on the strokes.
+Stretch stretch_for(const Caption& caption, const Canvas& canvas, int rows) {
+    const int length = std::min(static_cast<int>(caption.text.size()), columns);
+    const int cell_width = canvas.width() / columns;
+    const Pixel centre = caption.box.centre();
+    const int left = centre.x - length * cell_width / 2;
+    return {centre.y * rows / canvas.height(), (left + cell_width / 2) / cell_width, length};
+}
+
+/// Text is wider than strokes, so a caption may have to step aside: "100" and "10" must not read
+/// as "10010". One that finds no room is left out.
 void write_captions(View& view, const Canvas& canvas) {
+    constexpr std::array<Pixel, 7> steps{
+        {{0, 0}, {-1, 0}, {1, 0}, {-2, 0}, {2, 0}, {0, -1}, {0, 1}}};
     const int rows = static_cast<int>(view.rows.size());
+    std::vector<Stretch> taken;
     for (const Caption& caption : canvas.captions()) {
-        const std::string_view text = std::string_view{caption.text}.substr(0, columns);
-        const int length = static_cast<int>(text.size());
-        const Pixel centre = caption.box.centre();
-        View::Row& row = view.rows[std::clamp(centre.y * rows / canvas.height(), 0, rows - 1)];
-        const int first =
-            std::clamp(centre.x * columns / canvas.width() - length / 2, 0, columns - length);
-        for (int i = 0; i < length; ++i) {
-            row[first + i] = {to_unicode(text[i]), canvas.color_of(caption.ink)};
+        const Stretch best = stretch_for(caption, canvas, rows);
+        for (const Pixel step : steps) {
+            const Stretch place{std::clamp(best.row + step.y, 0, rows - 1),
+                                std::clamp(best.first + step.x, 0, columns - best.length),
+                                best.length};
+            if (std::ranges::any_of(taken, [&](Stretch each) { return each.touches(place); })) {
+                continue;
+            }
+            for (int i = 0; i < place.length; ++i) {
+                view.rows[place.row][place.first + i] = {to_unicode(caption.text[i]),
+                                                         canvas.color_of(caption.ink)};
+            }
+            taken.push_back(place);
+            break;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/color.h"
+#include "console/graphics/point.h"
 
 namespace vantorel {
 
@@ -29,11 +30,6 @@ using Ink = int;
 
 /// The colour of a drawing for which none is named: the mode's highest.
 inline constexpr Ink foreground_ink = 15;
-
-/// In world units if a window is set, else in pixels from the viewport's top left corner.
-struct Point {
-    float x, y;
-};
 
 /// In pixels from the screen's top left corner.
 struct Pixel {

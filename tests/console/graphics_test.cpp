@@ -94,6 +94,15 @@ TEST(GraphicsScreen, BrailleShowsLabelsAndCaptionsAsText) {
     EXPECT_EQ(screen.cell(1, 1).background, Color::blue);
 }
 
+TEST(GraphicsScreen, BrailleKeepsCaptionsApart) {
+    Screen screen;
+    GraphicsScreen graphics{screen, GraphicsMode::ega_high};
+    Canvas& canvas = graphics.canvas();
+    canvas.caption("100", [&] { canvas.line({5, 4}, {19, 4}, 2); });
+    canvas.caption("10", [&] { canvas.line({28, 4}, {36, 4}, 2); });
+    EXPECT_THAT(plain_text(view_of(screen)), HasSubstr("100 10\n"));
+}
+
 TEST(Frame, EncodesSixel) {
     Frame frame{5, 7};
     frame.at(4, 6) = Color::yellow;

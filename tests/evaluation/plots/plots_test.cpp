@@ -1,0 +1,274 @@
+// The diagrams as a user meets them: pixels, texts, pauses and keys.
+#include "evaluation/plots/plots.h"
+
+#include <gmock/gmock.h>
+
+#include "evaluation/plots/vector_font.h"
+#include "tests/evaluation/plots/waters.h"
+#include "tests/support/dialogue.h"
+#include "tests/support/fuzzing.h"
+
+namespace vantorel::evaluation::plots {
+namespace {
+
+using enum Constituent;
+using namespace test;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+Transcript plot(const PlotSelector& selector, const Inputs& keys,
+                Graphics graphics = Graphics::ega) {
+    return run_dialogue(
+        [&](Console& console) { draw_plots(console, {.graphics = graphics}, selector); }, keys);
+}
+
+Ink ink_at(const Transcript& run, Pixel pixel) {
+    return run.screen().canvas().value().ink_at(pixel);
+}
+
+bool back_in_text_mode(const Transcript& run) {
+    return !run.still_waiting() && !run.screen().canvas() && run.screen().columns() == 80;
+}
+
+/// 1 meq/L of each.
+PlottedAnalysis salt(const std::string& name, Constituent cation, Constituent anion) {
+    return {.designation = name,
+            .calculated_tds = 1000,
+            .percent_meq = ions({{cation, 100}, {anion, 100}}),
+            .concentration_meq_l = ions({{cation, 1}, {anion, 1}})};
+}
+
+/// A SAR of 10, and the middle of the BDP graph.
+PlottedAnalysis brackish(const std::string& name, float conductivity) {
+    return {.designation = name,
+            .conductivity = conductivity,
+            .concentration_meq_l = ions({{Na, 10}, {Cl, 10}, {Ca, 2}, {SO4, 2}})};
+}
+
+TEST(Plots, WithoutGraphicsTheScreenIsLeftAlone) {
+    const auto run = run_dialogue(
+        [](Console& console) {
+            console.screen() << "menu";
+            draw_plots(console, {.monitor = Monitor::no_graphics}, MixturePlot{});
+        },
+        {});
+    EXPECT_TRUE(back_in_text_mode(run));
+    EXPECT_EQ(run.row(1), "menu");
+}
+
+// 278 units span 639 by 349 pixels, from -16.
+constexpr Pixel halite_corner{400, 152};
+constexpr Pixel calcite_corner{170, 152};
+constexpr Pixel gypsum_corner{285, 0};
+
+TEST(PiperDiagram, ShowsTheLastEntryAtOnce) {
+    const LastEntryPlot request{PlotType::piper,
+                                salt("A name of more than sixteen letters", Na, Cl)};
+    const auto run = plot(request, {});
+    EXPECT_EQ(ink_at(run, halite_corner), 14);
+    EXPECT_EQ(ink_at(run, {halite_corner.x + 14, halite_corner.y}), 14) << "the circle of 6 units";
+    EXPECT_EQ(plot(request, {}, Graphics::cga_medium).row(1),
+              "A name of more t             TDS    PPM");
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' '})));
+}
+
+TEST(PiperDiagram, PausesUntilPOrEscape) {
+    const SequencePlot request{
+        PlotType::piper, {salt("Halite", Na, Cl), salt("Lime", Ca, HCO3), salt("Gypsum", Ca, SO4)}};
+    const auto second = plot(request, {' '});
+    EXPECT_THAT(second.row(1), StartsWith("Lime  "));
+    EXPECT_EQ(ink_at(second, halite_corner), 14);
+    EXPECT_EQ(ink_at(second, {calcite_corner.x, calcite_corner.y + 3}), 3);
+
+    const auto through = plot(request, {'p'});
+    EXPECT_THAT(through.row(1), StartsWith("LAST ANAL "));
+    EXPECT_EQ(ink_at(through, calcite_corner), 14);
+    EXPECT_EQ(ink_at(through, gypsum_corner), 14);
+
+    EXPECT_TRUE(plot(request, {' ', escape}).screen().looks_like(second.screen()));
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' ', escape, ' '})));
+}
+
+TEST(SarDiagram, PassesOverWhatHasNoRatioAndSaysWhatIsOffTheGraph) {
+    const SequencePlot request{
+        PlotType::sar, {salt("Halite", Na, Cl), brackish("Well", 500), brackish("Pan", 6000)}};
+    const Pixel well{298, 175};  // 1 of 2.146 decades across, 21 of 42 units down
+    const auto first = plot(request, {});
+    EXPECT_EQ(first.row(24), "Well");
+    EXPECT_EQ(ink_at(first, well), 11);
+
+    const auto second = plot(request, {' '});
+    EXPECT_EQ(second.row(24), "Pan - off graph");
+    EXPECT_EQ(ink_at(second, well), 14);
+    EXPECT_EQ(plot(request, {' '}, Graphics::cga_high).row(24), padded("Pan", 26) + " - off graph");
+
+    EXPECT_EQ(plot(request, {'P'}).row(24), "LAST ANAL");
+    EXPECT_TRUE(plot(request, {escape}).screen().looks_like(first.screen()));
+    EXPECT_TRUE(back_in_text_mode(plot(request, {escape, ' '})));
+}
+
+TEST(BdpGraph, GoesOnAfterEscapeAndKeepsTheTitleOfItsAxis) {
+    const LastEntryPlot request{PlotType::bdp, brackish("Well", 0)};
+    const auto run = plot(request, {escape});
+    EXPECT_EQ(ink_at(run, {367, 149}), 14);  // 0.7 of 1.22 across and up
+    EXPECT_EQ(run.row(24), padded("LAST ANAL", 43) + "Na/Na+Cl");
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' ', ' '})));
+}
+
+TEST(StiffDiagrams, FillPanelAfterPanelAndPageAfterPage) {
+    SequencePlot request{PlotType::stiff_6};
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) {
+        request.plot_buffer.push_back(salt(name, Na, Cl));
+    }
+    const auto first = plot(request, {});
+    EXPECT_EQ(first.row(9), padded("    A", 43) + "D");
+    EXPECT_EQ(ink_at(first, {177, 49}), 14) << "Cl at (180, 430)";
+
+    const auto second = plot(request, {' '}, Graphics::cga_medium);
+    EXPECT_EQ(second.screen().columns(), 80);
+    EXPECT_EQ(second.row(9), "    G");
+    EXPECT_EQ(second.row(15), "");
+    EXPECT_TRUE(back_in_text_mode(plot(request, {escape})));
+
+    request.plot_type = PlotType::stiff_9;
+    EXPECT_EQ(plot(request, {}).row(9), padded("    A", 31) + padded("D", 27) + "G");
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' '})));
+}
+
+TEST(VectorFont, DigitsLowerTheLineForGood) {
+    for (const int unit : {1, 2}) {
+        Canvas canvas{GraphicsMode::ega_high};
+        draw_vector_text(canvas, {0, 50}, 9, "L4z0L",
+                         unit == 2 ? TextSize::doubled : TextSize::normal);
+        EXPECT_EQ(canvas.ink_at({4 * unit, 50}), 9);
+        EXPECT_EQ(canvas.ink_at({22 * unit, 50 + 2 * unit}), 9) << "the foot of the second L";
+        EXPECT_EQ(canvas.ink_at({22 * unit, 50}), 0);
+    }
+}
+
+/// 200 by 130 units span the pixels (1, 180) to (310, 1).
+Ink summary_ink(const Concentrations& mg_l, float x, float y) {
+    return ink_at(plot(summary_of("Well", mg_l), {}),
+                  {static_cast<int>(1 + x * 309 / 200), static_cast<int>(180 - y * 179 / 130)});
+}
+
+TEST(Summary, DrawsItsBarsToScale) {
+    const auto brine = ions({{Na, 19670}, {Cl, 30330}});
+    const auto rain = ions({{Na, 2}, {Cl, 3}});
+    const auto spring = ions({{Na, 46}, {Cl, 17.7f}, {HCO3, 91.5f}, {SiO2, 60}});
+    const auto geyser = ions({{Na, 23}, {Cl, 35.5f}, {SiO2, 72}});
+    const auto no_anions = ions({{Na, 23}, {SiO2, 30}});
+    const struct {
+        const char* bar;
+        Concentrations mg_l;
+        float x, top;
+        Ink below, above;
+    } edges[] = {
+        {"5 mg/L", rain, 135, 23.3f, 11, 0},
+        {"50,000 mg/L", brine, 187, 67.5f, 11, 0},
+        {"25 % Cl", spring, 45, 25, 14, 1},
+        {"50 % silica, from the top of Cl", spring, 25, 25, 0, 1},
+        {"50 % silica", spring, 25, 75, 1, 0},
+        {"120 % silica", geyser, 25, 98, 1, 0},
+        {"no silica percentage", no_anions, 25, 10, 0, 0},
+        {"no cation percentages", no_anions, 95, 50, 0, 0},
+    };
+    for (const auto& edge : edges) {
+        EXPECT_EQ(summary_ink(edge.mg_l, edge.x, edge.top - 1.5f), edge.below) << edge.bar;
+        EXPECT_EQ(summary_ink(edge.mg_l, edge.x, edge.top + 1.5f), edge.above) << edge.bar;
+    }
+}
+
+TEST(Summary, TakesTwoScreensOnCgaAndOneOnEga) {
+    const SummaryGraphic request{brackish("Pan", 6000)};
+    const auto ratios = plot(request, {' '}, Graphics::cga_high);
+    EXPECT_EQ(ratios.row(2), "");
+    EXPECT_EQ(ratios.row(24), "Sample: Pan");
+    EXPECT_EQ(ink_at(ratios, {40, 82}), 2) << "Na/(Na+Cl) of 50 % ends at pixel 80";
+    EXPECT_EQ(ink_at(ratios, {40, 78}), 0);
+
+    EXPECT_EQ(plot(request, {}).row(24), "Pan - off graph");
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' '})));
+}
+
+TEST(Mixture, MarksTheEndMembersAndShowsTheirShares) {
+    const auto run = plot(MixturePlot{}, {"10", "100", "40"});
+    EXPECT_EQ(run.row(21), " Conc 1 D  ? 10        Conc.   Dilute");
+    EXPECT_EQ(run.row(22), " Conc 2 C  ? 100");
+    EXPECT_EQ(run.row(23), " Conc 3    ? 40        33.3 %  66.7 %");
+    EXPECT_EQ(ink_at(run, {202, 106}), 2) << "33 of 110 units end at pixel 105";
+    EXPECT_EQ(ink_at(run, {202, 104}), 0);
+}
+
+TEST(Mixture, StartsAgainOrEnds) {
+    EXPECT_THAT(plot(MixturePlot{}, {"5", "7", "5"}).row(21), HasSubstr("Two values the same"));
+    for (const Inputs& keys : {Inputs{"5", "7", "5", enter}, Inputs{"5", "7", "6", "y"}}) {
+        EXPECT_TRUE(
+            plot(MixturePlot{}, keys).screen().looks_like(plot(MixturePlot{}, {}).screen()));
+    }
+    EXPECT_TRUE(back_in_text_mode(plot(MixturePlot{}, {"5", "0"})));
+    EXPECT_TRUE(back_in_text_mode(plot(MixturePlot{}, {"5", "7", "6", "N"})));
+}
+
+TEST(Comparison, ShowsTheSecondMinusTheFirst) {
+    const ComparisonPlot request{compared("Lime", ions({{Ca, 100}, {K, 10}, {HCO3, 100}})),
+                                 compared("Halite", ions({{Na, 100}, {K, 10}, {Cl, 100}}))};
+    const auto cga = plot(request, {enter}, Graphics::cga_medium);
+    EXPECT_EQ(cga.row(1), "Na+  K +  Ca++ Mg++ Cl-  SO4--HCO3-CO3--");
+    EXPECT_EQ(cga.row(2), "Halite - Lime");
+    EXPECT_EQ(ink_at(cga, {9, 60}), 2) << "more Na";
+    EXPECT_EQ(ink_at(cga, {89, 140}), 1) << "less Ca";
+    EXPECT_EQ(ink_at(cga, {49, 102}), 3) << "as much K: the bare centre line";
+
+    const auto ega = plot(request, {});
+    EXPECT_EQ(ink_at(ega, {69, 240}), 2) << "more Na";
+    EXPECT_EQ(ink_at(ega, {131, 290}), 4) << "less Ca";
+    EXPECT_EQ(ink_at(ega, {454, 130}), 0) << "the inside of the small diamond";
+    EXPECT_TRUE(back_in_text_mode(plot(request, {enter})));
+}
+
+Concentrations random_water(Random& random) {
+    const Concentrations odd_waters[] = {{},
+                                         ions({{Na, 23}, {Ca, 40}}),
+                                         ions({{Na, -23}, {Ca, -40}, {Cl, 35}, {SiO2, -9}}),
+                                         ions({{Na, 150000}, {Ca, 5000}, {Cl, 245000}})};
+    if (random.below(2) == 0) return odd_waters[random.below(4)];
+    Concentrations mg_l;
+    for (float& value : mg_l) value = leading_number(random_number(random));
+    return mg_l;
+}
+
+std::vector<PlotSelector> random_plots(Random& random) {
+    const auto analysis = [&] {
+        auto water = summary_of(repeated("Well ", random.below(20)), random_water(random));
+        water.current_analysis.conductivity = leading_number(random_number(random));
+        return water;
+    };
+    std::vector<PlotSelector> plots{
+        analysis(), MixturePlot{},
+        ComparisonPlot{compared("A", random_water(random)), compared("B", random_water(random))}};
+    for (const PlotType type : numbered_from_one<PlotType, 5>()) {
+        SequencePlot sequence{type};
+        for (int n = random.below(8); n > 0; --n) {
+            sequence.plot_buffer.push_back(analysis().current_analysis);
+        }
+        plots.emplace_back(sequence);
+    }
+    return plots;
+}
+
+TEST(Plots, AnyWaterAndAnyKeysLeadBackToTheTextScreen) {
+    for_each_seed(30, [](Random& random) {
+        const Inputs phrases[] = {{'p'}, {escape}, {"1", "3", random_number(random), "Y"}};
+        const auto graphics = static_cast<Graphics>(1 + random.below(3));
+        for (const PlotSelector& selector : random_plots(random)) {
+            const auto run =
+                plot(selector, random_inputs(random, 6, phrases) + Inputs(10, enter), graphics);
+            EXPECT_TRUE(back_in_text_mode(run));
+            expect_only_finite_numbers(run);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace vantorel::evaluation::plots
