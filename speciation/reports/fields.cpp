@@ -87,7 +87,10 @@ Field scientific(double value, int width, int decimals) {
     constexpr double log10_of_2 = 0.30102999566398120;
     int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::ilogb(value) * log10_of_2));
     double units = times_power_of_ten(std::abs(value), decimals - exponent);
-    for (; units >= powers_of_ten[decimals + 1] - 0.5; units /= 10) ++exponent;
+    while (units >= powers_of_ten[decimals + 1] - 0.5) {
+        units /= 10;
+        ++exponent;
+    }
 
     field.prepend_digits(std::abs(exponent), 2);
     field.prepend(exponent < 0 ? '-' : '+');

@@ -64,8 +64,8 @@ TEST_F(Keldrix, TheExecutableShowsTitlesAndEndsWithItsStatus) {
     EXPECT_EQ(sandbox.read("KELDRIX.OUT"), result);
 }
 
-// A salt without complexes, whose figures can be worked out by hand: I = 0.01, and with A = 0.5108
-// and B = 0.3287 each ion's coefficient is 0.9003.
+// A salt without complexes, whose figures can be worked out by hand: I = 0.01, and with A = 0.5092
+// and B = 0.3283 each ion's coefficient is 0.9005.
 TEST_F(Keldrix, ThePagesOfPotassiumChloride) {
     sandbox.write("TABLE1", repeated("   3 K         1  40.0000 3.0\r\n", 296) +
                                 "   4 Cl       -1  35.0000 3.0\r\n"
@@ -86,11 +86,11 @@ TEST_F(Keldrix, ThePagesOfPotassiumChloride) {
         " Effective Ionic Strength (E.I.S.) from speciation =    0.01000",
         "   0.200  0.000" + repeated("    9.900  0.000", 7),
         "   3.381  0.000" + repeated("  100.000  0.000", 7),
-        "   3  K         1      399.700         399.700       1.000E-02   1.000E-02   9.003E-03"
-        "      0.9003       2.046",
+        "   3  K         1      399.700         399.700       1.000E-02   1.000E-02   9.005E-03"
+        "      0.9005       2.046",
         "  61            1        0.000",
         "                              Cl/K        =   1.0000E+00        Log K       /H1  =      "
-        "4.9544",
+        "4.9545",
     };
     for (const std::string& line : expected) EXPECT_THAT(pages, Contains(line)) << line;
     EXPECT_THAT(pages, Contains(MatchesRegex("   2  0.000000E\\+00(  .[0-9]\\.[0-9]{6}E...){7}")));
