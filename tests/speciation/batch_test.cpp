@@ -285,10 +285,10 @@ TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
 }
 
 TEST_F(Keldrix, TheListingShowsTheDataBaseAsItWasRead) {
-    sandbox.write("TABLE1", repeated("  12 Salt      -2   961000  45\r\n", 298));
+    sandbox.write("TABLE1", repeated("  12 Salt     -2   961000  45\r\n", 298));
     sandbox.write("TABLE2",
                   repeated("  12 Stone          -2.500    -8480   -8.600   -8.400    5\r\n", 544));
-    run("");
+    ASSERT_EQ(run(""), all_computed) << errors;
     const auto listing = sandbox.lines("TABLES.OUT");
     EXPECT_EQ(listing[13],
               "  12  Stone           -2.500    -8.400    -8.600    -8.480 *   0.050"
