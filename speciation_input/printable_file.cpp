@@ -1,0 +1,34 @@
+#include "speciation_input/printable_file.h"
+
+#include <cstdint>
+
+namespace vantorel::speciation_input {
+namespace {
+
+constexpr char new_page = '1';
+constexpr char double_space = '0';
+
+}  // namespace
+
+void write_printable_pages(TextWriter& out, InputFile& results,
+                           const std::function<void()>& on_next_tenth) {
+    const std::uintmax_t file_size = results.size();
+    std::uintmax_t characters_read = 0;
+    std::uintmax_t next_tenth = 0;
+    while (const auto line = results.read_line()) {
+        if (line->empty()) {
+            out << '\n';
+            continue;
+        }
+        characters_read += line->size();
+        if (next_tenth * file_size <= 10 * characters_read) {
+            ++next_tenth;
+            on_next_tenth();
+        }
+        if (line->front() == new_page) out << form_feed << '\n';
+        if (line->front() == double_space) out << " \n";
+        out << line->substr(1) << '\n';
+    }
+}
+
+}  // namespace vantorel::speciation_input

@@ -1,0 +1,20 @@
+// KELDRIX.PRN: the result pages with their carriage-control column turned into plain text.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "console/files.h"
+#include "console/text_writer.h"
+
+namespace vantorel::speciation_input {
+
+inline constexpr std::string_view speciation_result_file = "KELDRIX.OUT";
+inline constexpr std::string_view printable_file = "KELDRIX.PRN";
+inline constexpr std::string_view stored_result_extension = ".KLD";
+
+/// Calls `on_next_tenth` as the reading enters each tenth of `results`, so at most ten times.
+void write_printable_pages(TextWriter& out, InputFile& results,
+                           const std::function<void()>& on_next_tenth);
+
+}  // namespace vantorel::speciation_input

@@ -1,0 +1,22 @@
+#include "speciation_input/screens/error_handler.h"
+
+namespace vantorel::speciation_input {
+
+Recovery handle_input_prep_error(Console& console, const DeviceError& error) {
+    const ErrorCode code = error.error_code();
+    if (code == ErrorCode::file_not_found || code == ErrorCode::bad_file_name) {
+        return Recovery::skip;
+    }
+    for (int beeps = 0; beeps < 3; ++beeps) console.beep();
+    console.screen().tab(1) << error.what() << '\n'
+                            << static_cast<int>(code) << error.step() << '\n';
+    console.pause("Error # ");
+    return Recovery::end;
+}
+
+bool attempt_step(Console& console, const std::function<void()>& step) {
+    return attempt(
+        [&](const DeviceError& error) { return handle_input_prep_error(console, error); }, step);
+}
+
+}  // namespace vantorel::speciation_input
