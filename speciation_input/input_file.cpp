@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "console/number_form.h"
+#include "console/text.h"
 #include "speciation_input/number_field.h"
 
 namespace vantorel::speciation_input {

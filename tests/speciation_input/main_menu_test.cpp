@@ -1,0 +1,56 @@
+#include "tests/speciation_input/kldxinpt_test.h"
+
+namespace vantorel::speciation_input {
+namespace {
+
+using MainMenu = Kldxinpt;
+
+TEST_F(MainMenu, WithoutInputItRefusesToRunAndEndsOnFour) {
+    const auto run = run_kldxinpt({"1", "5", "0", "-1", "4"});
+    EXPECT_EQ(run.screens.front().row_text(3).find("Data Input Routine for KELDRIX"), 24U);
+    EXPECT_EQ(run.row(2), "1. Run last KELDRIX.DAT file - not an option");
+    EXPECT_EQ(run.screen().cell(2, 1).foreground, Color::gray);
+    EXPECT_EQ(run.screen().cell(3, 1).foreground, Color::white);
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_FALSE(sandbox.exists("KELDRIX.OUT"));
+
+    sandbox.write("KELDRIX.DAT", "");
+    EXPECT_EQ(run_kldxinpt({"1"}).row(1), "There is no KELDRIX.DAT file");
+    EXPECT_FALSE(sandbox.exists("KELDRIX.OUT"));
+}
+
+TEST_F(MainMenu, RunsTheLastInputAsItIs) {
+    constexpr std::string_view input = "****\r\nSpring, north\r\nedited by hand\r\n";
+    sandbox.write("KELDRIX.DAT", input);
+    for (const char* option : {"1", "2.5"}) {
+        sandbox.write("KELDRIX.PRN", "old");
+        const auto run = run_kldxinpt({option});
+        EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Spring, north");
+        EXPECT_EQ(run.row(3), "1. Run last KELDRIX.DAT file");
+        EXPECT_EQ(sandbox.read("KELDRIX.DAT"), input);
+        EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
+    }
+}
+
+TEST_F(MainMenu, BackingOutKeepsTheLastInput) {
+    sandbox.write("KELDRIX.DAT", "****\r\nKept\r\n");
+    sandbox.write("WELLS.H2O", record_line("A", 1) + record_line("B", 2));
+    for (const Inputs& inputs : {Inputs{"3", "N", ""}, Inputs{"3", "Y", "WELLS", "S"},
+                                 Inputs{"2", "Half typed", "1", "500"}}) {
+        run_kldxinpt(inputs);
+        EXPECT_EQ(sandbox.read("KELDRIX.DAT"), "****\r\nKept\r\n");
+        EXPECT_FALSE(sandbox.exists("KELDRIX.OUT"));
+    }
+}
+
+TEST_F(MainMenu, AnUnexpectedFailureIsShownAndEndsTheProgram) {
+    sandbox.write("WELLS.H2O", record_line("A", 1));
+    sandbox.set("VANTOREL_DRIVE_B", "missing");
+    const auto run = run_kldxinpt({"3", "N", "B:WELLS", enter});
+    EXPECT_THAT(run.text(), testing::ContainsRegex("disk not ready\n 71  [0-9]+\nError #"));
+    EXPECT_EQ(run.beeps, 3);
+    EXPECT_EQ(run.exit_status, ProgramExit::failure);
+}
+
+}  // namespace
+}  // namespace vantorel::speciation_input
