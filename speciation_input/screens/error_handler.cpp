@@ -4,7 +4,8 @@ namespace vantorel::speciation_input {
 
 Recovery handle_input_prep_error(Console& console, const DeviceError& error) {
     const ErrorCode code = error.error_code();
-    if (code == ErrorCode::file_not_found || code == ErrorCode::bad_file_name) {
+    if (code == ErrorCode::file_not_found || code == ErrorCode::bad_file_name ||
+        code == ErrorCode::device_unavailable) {
         return Recovery::skip;
     }
     for (int beeps = 0; beeps < 3; ++beeps) console.beep();

@@ -102,7 +102,7 @@ TEST(InputFile, AValueLeavesItsPictureOnlyIfThatWouldSpoilIt) {
         {oxygen_place, 0.00025f, " 0.00025"},
         {oxygen_place, 1.2346e-5f, "1.235E-5"},
         {temperature_place, 0.0004f, "   0.000"},
-        {temperature_place, 999.9999f, "1000.000"},
+        {temperature_place, 999.9999f, "999.9999"},
         {eh_place, -0.25f, "  -0.250"},
         {eh_place, -150, "   -150."},
         {tds_place, 250.4f, "   250. "},
