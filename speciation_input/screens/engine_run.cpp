@@ -30,12 +30,15 @@ bool run_speciation(Console& console) {
     console.screen() << "\nKELDRIX program now running\n\n";
 
     const std::optional<int> status = console.run_batch("KELDRIX.EXE");
-    if (status != all_computed && status != some_skipped) {
-        alert(console, status ? "KELDRIX stopped early; no results were stored"
-                              : "KELDRIX did not start; no results were stored");
+    if (!status) {
+        alert(console, "KELDRIX did not start; no results were stored");
         return false;
     }
-    if (status == some_skipped) {
+    if (*status != all_computed && *status != some_skipped) {
+        alert(console, "KELDRIX stopped early; no results were stored");
+        return false;
+    }
+    if (*status == some_skipped) {
         alert(console, "KELDRIX skipped at least one sample; the results say which and why");
     }
     return convert_out_to_prn(console);
