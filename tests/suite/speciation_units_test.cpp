@@ -87,5 +87,22 @@ TEST(SpeciationUnits, TheSameWaterInFiveUnitsHasTheSameIonicStrength) {
     EXPECT_THAT(effective, testing::Each(testing::DoubleNear(effective[0], effective[0] / 1000)));
 }
 
+TEST(SpeciationUnits, AValueThatNeedsAnExponentReachesTheEngine) {
+    const Sandbox sandbox;
+    SampleRecord record{.designation = "Rain"};
+    record.properties[Property::conductivity] = 1.235e7f;
+    record.concentrations[Constituent::Na] = 2.3f;
+    record.concentrations[Constituent::Cl] = 3.5f;
+    record.concentrations[Constituent::Li] = 1.735e-9f;
+    StringWriter file;
+    write_sample_record(file, record);
+    sandbox.write("RAIN.H2O", file.text());
+
+    ASSERT_EQ(run_process({"kldxinpt"}, "\n3\nN\nRAIN\n4\n").exit_status, 0);
+    const std::string pages = sandbox.read("RAIN.KLD");
+    EXPECT_THAT(figures_behind("COND      =", pages), testing::ElementsAre(1.235e7));
+    EXPECT_THAT(pages, testing::ContainsRegex("\n 80  [^\n]* 2\\.500E-13"));  // lithium, molal
+}
+
 }  // namespace
 }  // namespace vantorel::test
