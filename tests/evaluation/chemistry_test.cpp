@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "evaluation/chemistry/geothermometers.h"
+#include "evaluation/chemistry/mass_balance.h"
+#include "evaluation/chemistry/mixture.h"
+#include "evaluation/chemistry/redox.h"
+#include "evaluation/chemistry/source_rock.h"
+#include "tests/evaluation/samples.h"
+
+namespace vantorel::test {
+namespace {
+
+using namespace evaluation;
+using enum Constituent;
+using enum UnitCode;
+
+TEST(UnitConversion, GivesMilligramsPerLitre) {
+    const struct {
+        float unit_code;
+        Constituent constituent;
+        float expected;
+    } cases[] = {{1, Ca, 2},      {2, Ca, 2.04f}, {3, Ca, 40.08f}, {3, SiO2, 120.18f},
+                 {4, Ca, 80.16f}, {0, Ca, 2},     {7, Ca, 2}};
+    for (const auto& row : cases) {
+        const Analysis analysis = water({{Property::units, row.unit_code},
+                                         {Property::density, 1.02},
+                                         {Property::tds, 100},
+                                         {row.constituent, 2}});
+        SCOPED_TRACE(row.unit_code);
+        EXPECT_FLOAT_EQ(analysis.mg_l(row.constituent), row.expected);
+        EXPECT_FLOAT_EQ(analysis.property(Property::tds), row.unit_code == 2 ? 102 : 100);
+        EXPECT_EQ(analysis.property(Property::units), row.unit_code);
+        EXPECT_FLOAT_EQ(in_entry_units(row.expected, row.constituent, analysis), 2);
+    }
+}
+
+TEST(UnitConversion, CalculatesTheDensityOfABrineGivenInPpm) {
+    // One mole of NaCl a kilogram adds 58.444 - 16.6 g to each kilogram: 1 / (1 - 0.041844).
+    for (const double implausible : {0.0, 0.9, 1.4}) {
+        const Analysis brine =
+            water({{Property::density, implausible}, {Na, 22991}, {Cl, 35453}}, ppm);
+        EXPECT_NEAR(brine.property(Property::density), 1.04367, 0.00001);
+        EXPECT_NEAR(brine.mg_l(Na), 22991 * 1.04367, 2.5);
+    }
+}
+
+TEST(UnitConversion, FallsBackToDensityOneIfItNeverSettles) {
+    for (const double sodium : {2e6, -2e6, 3e38}) {
+        const Analysis analysis = water({{Na, sodium}}, ppm);
+        EXPECT_TRUE(analysis.density_unsettled);
+        EXPECT_FLOAT_EQ(analysis.mg_l(Na), sodium);
+    }
+}
+
+TEST(DerivedValues, AgreeWithAHandCalculation) {
+    const DerivedValues values = derive_values(convert_entry_units(hard_water()));
+    EXPECT_NEAR(values.sum_of_cations, 7.2364, 0.0001);
+    EXPECT_NEAR(values.charge_balance_percent, 0.738, 0.001);
+    EXPECT_NEAR(values.percent_meq[SO4], 17.52, 0.01);
+    EXPECT_NEAR(values.tds_180, 402.62, 0.01);
+    EXPECT_NEAR(values.calculated_hardness, 282.11, 0.01);
+    EXPECT_NEAR(values.sodium_adsorption_ratio, 0.9068, 0.0001);
+    EXPECT_NEAR(values.ionic_strength, 0.010627, 0.000001);
+    EXPECT_NEAR(values.activity_coefficient[Ca], 0.6746, 0.0001);
+    EXPECT_NEAR(values.activity_coefficient[HCO3], 0.9010, 0.0001);
+    EXPECT_NEAR(values.calculated_co3, 0.333, 0.001);
+    EXPECT_NEAR(values.langelier_index.value(), 0.1156, 0.0002);
+}
+
+TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
+    const DerivedValues cations_only = derive_values(water({{Na, 10}, {Ca, 10}}));
+    EXPECT_EQ(cations_only.charge_balance_percent, 100);
+    EXPECT_EQ(cations_only.percent_meq, Concentrations{});
+    EXPECT_EQ(cations_only.activity_coefficient, Concentrations{});
+    EXPECT_EQ(derive_values({}).calculated_density, 1);
+
+    const DerivedValues negative = derive_values(water({{Property::ph, 7}, {Ca, -1}, {HCO3, 90}}));
+    EXPECT_FALSE(negative.langelier_index);
+    EXPECT_FALSE(negative.log_activity(Ca));
+}
+
+TEST(Geothermometers, AgreeWithAHandCalculation) {
+    const Temperatures simple = estimate_temperatures(water({{Na, 100}, {K, 10}, {SiO2, 100}}));
+    EXPECT_NEAR(simple.na_k_fournier_temperature, 217.1, 0.1);
+    EXPECT_NEAR(simple.na_k_truesdell_temperature, 187.7, 0.1);
+    EXPECT_NEAR(simple.quartz_temperature, 137.3, 0.1);
+    EXPECT_NEAR(simple.quartz_steam_loss_temperature, 132.9, 0.1);
+    EXPECT_NEAR(simple.chalcedony_temperature, 110.6, 0.1);
+    EXPECT_EQ(simple.na_k_ca_low_temperature, 0);
+    EXPECT_EQ(simple.mg_li_temperature, 0);
+
+    const auto spring = [](double mg) {
+        return estimate_temperatures(water({{Na, 600}, {K, 58}, {Ca, 14}, {Mg, mg}, {Li, 5.2}}));
+    };
+    EXPECT_NEAR(spring(0.4).na_k_ca_low_temperature, 227.4, 0.1);
+    EXPECT_NEAR(spring(0.4).mg_li_temperature, 210.0, 0.1);
+    EXPECT_NEAR(spring(0.4).na_li_temperature, 286.6, 0.1);
+    EXPECT_EQ(spring(0).na_li_temperature, 0);
+    // Magnesium makes up 1.5 %, 16 % and 65 %.
+    EXPECT_NEAR(spring(0.4).na_k_ca_mg_corrected_temperature, 205.4, 0.1);
+    EXPECT_NEAR(spring(5).na_k_ca_mg_corrected_temperature, 114.1, 0.1);
+    EXPECT_NEAR(spring(50).na_k_ca_mg_corrected_temperature, 206.3, 0.1);
+}
+
+TEST(SourceRock, GivesEachVerdictInItsRange) {
+    using Found = SourceRockFindings;
+    const auto mmol = [](std::initializer_list<Given> values) { return water(values, mmol_l); };
+    const struct {
+        Finding Found::*row;
+        Analysis analysis;
+        std::string_view verdict;
+    } cases[] = {
+        {&Found::silica_mmol, mmol({{SiO2, 0.6}}), "Volcanic glass or hydrothermal water possible"},
+        {&Found::hco3_silica_ratio, mmol({}), "SiO2 not analysed\nHCO3 not analysed"},
+        {&Found::hco3_silica_ratio, mmol({{SiO2, 1}, {HCO3, 7}}), "Ambiguous"},
+        {&Found::hco3_silica_ratio, mmol({{SiO2, 1}, {HCO3, 4}}), "Silicate weathering"},
+        {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 1.5}, {Na, 1}}), "albite"},
+        {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 2}, {Na, 1}}), ""},
+        {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 3}, {K, 1}}), "Ferromagnesian minerals"},
+        {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 1}, {Cl, 1}}), "Cl > (Na+K)"},
+        {&Found::plagioclase_ratio, mmol({{Na, 1}, {Ca, 1}}), "Plagioclase weathering possible"},
+        {&Found::na_na_cl_ratio, mmol({{Na, 1}, {Cl, 1}}), "Halite dissolution"},
+        {&Found::na_na_cl_ratio, mmol({{Na, 9}, {Cl, 10}}), "Reverse softening, sea water"},
+        {&Found::na_na_cl_ratio, mmol({{Na, 1}, {Cl, 2}}), ""},
+        {&Found::na_na_cl_ratio, mmol({{Cl, 1}}), "Rain water possible"},
+        {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}, {HCO3, 4}, {SiO2, 0.1}}),
+         "Dolomite weathering"},
+        {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}}), "Ferromagnesian minerals"},
+        {&Found::mg_fraction, mmol({{Ca, 2}, {Mg, 1}}), "Granitic weathering"},
+        {&Found::ca_ca_so4_ratio, mmol({{Ca, 1}, {SO4, 1}}), "Gypsum dissolution"},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 4}, {SO4, 1}}), "Pyrite oxidation"},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.5}, {SO4, 1}}), ""},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 1}, {Mg, 1}, {SO4, 2}}), "Dedolomitization likely"},
+        {&Found::cl_anion_fraction, mmol({{Cl, 1}}), "Sea water, brine or evaporites possible"},
+        {&Found::hco3_anion_fraction, mmol({{HCO3, 1}}), "Silicate or carbonate weathering"},
+        {&Found::hco3_anion_fraction, mmol({{Cl, 1}}), "Rain water"},
+        {&Found::hco3_anion_fraction, mmol({{Cl, 2}}), "Sea water, brine, or evaporites"},
+        {&Found::langelier_index, mmol({{Property::ph, 6}, {Ca, 1}, {HCO3, 2}}),
+         "Undersaturated with respect to calcite"},
+    };
+    for (const auto& row : cases) {
+        const Found found =
+            judge_source_rock(derive_values(row.analysis), row.analysis.property(Property::ph));
+        EXPECT_EQ((found.*row.row).verdict, row.verdict) << "case " << &row - cases;
+    }
+}
+
+auto amount(std::string_view phase, float expected) {
+    return ::testing::FieldsAre(::testing::StartsWith(std::string{phase}),
+                                ::testing::FloatNear(expected, 0.00002f));
+}
+
+TEST(MassBalance, AccountsForTheWaterWithEitherSetOfPhases) {
+    const Concentrations mmol =
+        sample({{Na, 10}, {Ca, 3}, {Mg, 1.5}, {SO4, 2}, {HCO3, 4}, {CO3, 1}, {Cl, 8}})
+            .concentrations;
+    EXPECT_THAT(solve_mass_balance(MassBalanceMode::carbonate, mmol),
+                ElementsAre(amount("HALITE", 8), amount("CALCITE", 0.5), amount("DOLOMITE", 1.5),
+                            amount("GYPSUM", 2), amount("ION EXCH", 1), amount("CO2 GAS", 1.5)));
+    const PhaseAmounts silicates = solve_mass_balance(MassBalanceMode::silicate, mmol);
+    EXPECT_THAT(silicates,
+                ElementsAre(amount("HALITE", 8), amount("ALBITE", 2), amount("ANORTHIT", -0.5),
+                            amount("DIOPSIDE", 1.5), amount("GYPSUM", 2), amount("CO2 GAS", -2)));
+    EXPECT_FLOAT_EQ(balance_silica(silicates, 0).silica_estimate_1, 300.45f);
+    EXPECT_FLOAT_EQ(balance_silica(silicates, 0).silica_estimate_2, 420.63f);
+}
+
+TEST(MassBalance, KeepsLargeAmountsAndLetsTracesDissolve) {
+    const PhaseAmounts amounts =
+        solve_mass_balance(MassBalanceMode::carbonate,
+                           sample({{Na, 1500}, {Cl, 1500}, {SO4, -0.00005}}).concentrations);
+    EXPECT_THAT(amounts[0], amount("HALITE", 1500));
+    EXPECT_THAT(amounts[3], amount("GYPSUM", 0.0001f));
+}
+
+TEST(Mixture, FindsTheSourcesInAnyOrder) {
+    const auto salt = [](double na, double cl) { return water({{Na, na}, {Cl, cl}}, meq_l); };
+    const auto mixture =
+        std::get<Mixture>(calculate_mixture({salt(1.5, 0.5), salt(12, 8), salt(4.5, 2)}));
+    EXPECT_FLOAT_EQ(mixture.mixing_fraction, 0.25);
+    EXPECT_FLOAT_EQ(mixture.calculated_meq_l[Na], 4.125);
+    EXPECT_NEAR(mixture.correlation, 1, 0.0001);
+    EXPECT_EQ(mixture.ion_count, 2);
+
+    EXPECT_EQ(
+        std::get<Mixture>(calculate_mixture({salt(1, 0), salt(2, 0), salt(4, 0)})).correlation, 0);
+    EXPECT_EQ(std::get<NoMixture>(calculate_mixture({salt(1, 1), salt(2, 2), salt(0, 0)})),
+              NoMixture::zero_analysis);
+    EXPECT_EQ(std::get<NoMixture>(calculate_mixture({salt(1, 1), salt(2, 2), salt(1, 1)})),
+              NoMixture::identical_analyses);
+}
+
+TEST(Redox, EstimatesPeFromEachPair) {
+    const RedoxWater neutral{
+        .ph = 7, .sulfate = 96.06f, .inputs = {{8, 1, 0, 5.4938f, 6.2004f, 0}}};
+    const std::pair<PeEstimate, float> cases[] = {
+        {pe_of_oxygen(neutral), 13.6f},           {pe_of_ferric_iron(neutral, 0.001f), 10},
+        {pe_of_ferric_hydroxide(neutral), -0.2f}, {pe_of_limonite(neutral), -0.3f},
+        {pe_of_manganese_dioxide(neutral), 8.8f}, {pe_of_ammonium(neutral, 0.1f), 6.4f},
+        {pe_of_sulfide(neutral, 0.001f), -3},     {pe_of_methane(neutral, 1), -3.9f},
+        {pe_of_methane(neutral, 99), -4.4f}};
+    for (const auto& [estimate, pe] : cases) EXPECT_FLOAT_EQ(estimate.pe, pe);
+
+    EXPECT_EQ(pe_of_ammonium(neutral, 0).lack, RedoxLack::concentration);
+    EXPECT_EQ(pe_of_sulfide({.ph = 7}, 0.001f).lack, RedoxLack::sulfate);
+    EXPECT_EQ(pe_of_sulfide({}, 0.001f).lack, RedoxLack::ph);
+    EXPECT_EQ(pe_of_ferric_iron({.inputs = neutral.inputs}, 0.1f).pe, 12);
+}
+
+}  // namespace
+}  // namespace vantorel::test
