@@ -2,6 +2,11 @@
 
 namespace vantorel::evaluation {
 
+void GlobalStore::clear_analysis() {
+    current_analysis = {};
+    has_unsaved_values = false;
+}
+
 void GlobalStore::cancel_file_choice(Setting which) {
     settings.set_option(which, 1);
     if (which == Setting::data) data_source = keyboard_word;

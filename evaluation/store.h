@@ -25,6 +25,7 @@ struct GlobalStore {
     Analysis current_analysis;
     std::vector<Analysis> analyses_in_memory;  ///< in mg/L, in the order of saving
     std::string last_saved_name;
+    bool has_unsaved_values = false;  ///< the current analysis holds some that were typed in
 
     ConfigurationSettings settings;
 
@@ -40,6 +41,8 @@ struct GlobalStore {
     bool hidden_mode = false;
     bool fast_entry_mode = false;
     std::string_view out_of_range_message = "         Value out of range";
+
+    void clear_analysis();
 
     /// Puts PLOT FROM, DATA or SAVE back to its first option, giving up its file.
     void cancel_file_choice(Setting which);

@@ -36,7 +36,7 @@ constexpr PiperSize small{
     .piper_constants =
         {.origin = {105, 300}, .side = 40, .gap = 2, .vertical_stretch = 5, .circle_scale = 1},
     .apex_drop = 17.32f,
-    .ticks = {.drop = 2, .base = "D1", .left = "H1", .right = "E1"},
+    .ticks = {.drop = 2, .base = "D2", .left = "H1", .right = "E1"},
     .legend = {{{175, 620}, 100}, {{175, 590}, 1000}, {{175, 540}, 10000}},
 };
 

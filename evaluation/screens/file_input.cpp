@@ -79,7 +79,7 @@ void select_analysis_from_file(Desk& desk) {
     const std::string base = source.substr(0, source.size() - sample_file_extension.size());
     const std::string checks_file_name = base + ".CHK";
     const std::string printout_file_name = base + ".PRN";
-    desk.store.current_analysis = {};
+    desk.store.clear_analysis();
 
     desk.clear().screen.color(Color::white);
     desk << "1. Select an analysis for examination\n"

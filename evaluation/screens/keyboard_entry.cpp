@@ -73,7 +73,7 @@ void review(Desk& desk, SampleRecord& entry) {
 
 void enter_analysis(Desk& desk) {
     const ConfigurationSettings& settings = desk.store.settings;
-    desk.store.current_analysis = {};
+    desk.store.clear_analysis();
     desk.clear().at(1, 30) << Highlighted{option_label(settings, Setting::units).substr(2)};
     desk.at(3, 1) << "Enter sample designation";
     SampleRecord entry{ask_designation(desk.tab(30), "--> ")};
@@ -85,6 +85,7 @@ void enter_analysis(Desk& desk) {
     ask_concentrations(desk, entry);
     review(desk, entry);
     take_entry(desk, entry);
+    desk.store.has_unsaved_values = true;
 }
 
 std::string ask_designation(Desk& desk, std::string_view prompt) {

@@ -24,6 +24,13 @@ bool holds_analysis(const GlobalStore& store) {
     return derive_values(store.current_analysis).calculated_tds != 0;
 }
 
+/// The name alone does not tell: values may have been typed or edited under the one last saved.
+bool holds_unsaved_analysis(const GlobalStore& store) {
+    return holds_analysis(store) &&
+           (store.has_unsaved_values ||
+            store.current_analysis.sample_designation != store.last_saved_name);
+}
+
 /// /E wins over the GRAPHICS menu again whenever the analysis has been entered or edited.
 void apply_ega_switch(GlobalStore& store) {
     if (store.command_switch == CommandSwitch::ega) store.settings.graphics = Graphics::ega;
@@ -34,24 +41,25 @@ Choice offer_setting(Desk& desk, Setting which) {
     return desk.store.fast_entry_mode ? Choice::made : run_setting_submenu(desk, which);
 }
 
-Choice choose_target_and_save(Desk& desk) {
-    const Choice choice = offer_setting(desk, Setting::save);
-    if (choice == Choice::made) save_analysis(desk);
-    return choice;
+void choose_target_and_save(Desk& desk) {
+    if (offer_setting(desk, Setting::save) == Choice::made) save_analysis(desk);
 }
 
-bool wants_to_save_first(Desk& desk) {
-    const std::string& designation = desk.store.current_analysis.sample_designation;
-    if (!holds_analysis(desk.store) || designation == desk.store.last_saved_name) return false;
+/// Only an analysis that is saved, or that the user gives up, may make way for another.
+bool may_replace_analysis(Desk& desk) {
+    if (!holds_unsaved_analysis(desk.store)) return true;
     desk.screen.blank_rows(22, 24);
-    desk.at(21, 10) << "Sample - " << designation;
+    desk.at(21, 10) << "Sample - " << desk.store.current_analysis.sample_designation;
     desk.at(22, 10) << Highlighted{"This analysis has not been saved "};
     desk.at(23, 10) << Highlighted{"If you do not wish to save it press N"};
-    return desk.at(24, 10).ask_highlighted("To save it press ENTER ") != "N";
+    if (desk.at(24, 10).ask_highlighted("To save it press ENTER ") == "N") return true;
+
+    choose_target_and_save(desk);
+    return !holds_unsaved_analysis(desk.store);
 }
 
 void input_analysis(Desk& desk) {
-    if (wants_to_save_first(desk) && choose_target_and_save(desk) == Choice::abandoned) return;
+    if (!may_replace_analysis(desk)) return;
     if (offer_setting(desk, Setting::data) == Choice::abandoned) return;
     switch (desk.store.settings.data) {
         case DataFrom::keyboard:
@@ -70,8 +78,11 @@ void view(Desk& desk) {
 }
 
 void edit(Desk& desk) {
+    GlobalStore& store = desk.store;
+    const SampleRecord before = record_as_entered(store.current_analysis);
     edit_analysis(desk);
-    apply_ega_switch(desk.store);
+    if (record_as_entered(store.current_analysis) != before) store.has_unsaved_values = true;
+    apply_ega_switch(store);
 }
 
 void print(Desk& desk) {

@@ -83,6 +83,7 @@ void save_analysis(Desk& desk) {
         if (!check_before_save(desk)) return;
         if (!(to_file ? write_analysis_to_file(desk) : store_analysis_in_memory(desk))) return;
         store.last_saved_name = store.current_analysis.sample_designation;
+        store.has_unsaved_values = false;
         desk.at(21, 1) << "Sample " << store.last_saved_name << " saved to " << store.save_target;
     } else if (store.analyses_in_memory.empty()) {
         desk.field(21, 1, 79) << " There are no analyses in memory";
@@ -101,7 +102,7 @@ void reset_memory(Desk& desk) {
 
 void select_analysis_from_memory(Desk& desk) {
     const std::span<const Analysis> memory = desk.store.analyses_in_memory;
-    desk.store.current_analysis = {};
+    desk.store.clear_analysis();
     desk.clear();
     if (memory.empty()) {
         desk.at(25, 10).ask_highlighted("The are no analyses in memory, press ENTER to continue ");

@@ -26,11 +26,18 @@ TEST_F(KeyboardEntry, RefusesImplausiblePropertiesAndEndsAtANegativeConcentratio
 
 TEST_F(KeyboardEntry, WarnsOfAnUnsavedAnalysisOnly) {
     const auto warns = [](const Inputs& keys) {
-        return run_quorine(keys + Inputs{"1"}).showed("This analysis has not been saved");
+        return run_quorine(keys + Inputs{"1"})
+            .row(22)
+            .ends_with("This analysis has not been saved");
     };
     EXPECT_TRUE(warns(typed(hard_water())));
     EXPECT_FALSE(warns(kept_in_memory(hard_water())));
     EXPECT_TRUE(warns(kept_in_memory(hard_water()) + Inputs{"5", "1", "Renamed", enter}));
+    EXPECT_TRUE(warns(kept_in_memory(hard_water()) + Inputs{"5", "2", "11", "36", enter}));
+    EXPECT_TRUE(warns(kept_in_memory(hard_water()) + typed(sample({{Na, 1}}))));
+    EXPECT_FALSE(warns(kept_in_memory(sample({{Na, 9000}}, UnitCode::ppm)) + Inputs{"5", enter}));
+    EXPECT_FALSE(warns(kept_in_memory(hard_water()) + Inputs{"5", "2", "11", "36", enter} +
+                       Inputs{"1", "n", "3", "y"}));
     EXPECT_TRUE(run_quorine(typed(hard_water()) + Inputs{"1", enter, enter})
                     .showed("Sample Well saved to Memory"));
 }

@@ -56,6 +56,25 @@ TEST_F(Saving, MemoryHoldsFiveAnalysesAndOffersThemInACircle) {
     EXPECT_THAT(run.row(1), HasSubstr("Sample B "));
 }
 
+TEST_F(Saving, InputDoesNotGoOnUnlessTheAnalysisThatWasToBeSavedIs) {
+    sandbox.set("VANTOREL_DRIVE_B", "missing");
+    Inputs keys;
+    for (const char* name : {"A", "B", "C", "D", "E"}) keys = keys + kept_in_memory(named(name));
+    keys = keys + typed(hard_water()) + Inputs{"1", enter};
+
+    const std::pair<const char*, Inputs> cases[] = {
+        {"Exceeds the", {"1", enter}},
+        {"2. Change drive", {"2", "2", "2"}},
+        {"Memory reset to zero", {"3", enter, "memory", enter, "y", enter}},
+    };
+    for (const auto& [message, answers] : cases) {
+        sandbox.write("OUT.H2O", "");
+        EXPECT_TRUE(
+            run_quorine(keys + answers + Inputs{"9", "2", "1", "out", enter}).showed(message));
+        EXPECT_EQ(sandbox.read("OUT.H2O"), lines_of({hard_water()})) << message;
+    }
+}
+
 TEST_F(Saving, ARecalledAnalysisIsEvaluatedWithItsOwnDensity) {
     const Transcript run =
         run_quorine(kept_in_memory(sample({{SiO2, 100}})) +
