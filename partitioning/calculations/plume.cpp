@@ -1,0 +1,99 @@
+#include "partitioning/calculations/plume.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "partitioning/calculations/chemical.h"
+#include "partitioning/calculations/value_range.h"
+#include "partitioning/calculations/well_function.h"
+
+namespace vantorel::partitioning {
+namespace {
+
+constexpr double mg_per_litre_per_lb_per_cubic_foot = 16016.9;
+
+/// What the aquifer does to any source.
+struct Spreading {
+    double velocity;
+    double retardation;
+    double along;   // dispersion coefficient, ft²/day
+    double across;  // likewise
+    double gamma;   // 1 without decay
+    double norm;
+};
+
+Spreading spreading_in(const AquiferCoefficients& aquifer) {
+    const double velocity = aquifer.velocity;
+    const double along = velocity * aquifer.longitudinal_dispersivity;
+    const double across = velocity * aquifer.transverse_dispersivity;
+    const double decay = std::numbers::ln2 / aquifer.half_life_years / days_per_year;
+    const double gamma =
+        std::sqrt(4.0 * aquifer.retardation * along * decay / (velocity * velocity) + 1);
+    const double norm =
+        1 / (2 * std::numbers::pi * aquifer.effective_porosity * std::sqrt(along * across));
+    return {velocity, aquifer.retardation, along, across, checked(gamma), checked(norm)};
+}
+
+/// W(u, β) · e^(xs/2)
+float damped_well_function(float u, float beta, float xs) {
+    const bool large = beta > highest_plain_beta;
+    const float w = checked(large ? WELPRD(u, beta, xs) : compute_well_function(u, beta));
+    if (w <= negligible_well_function) return 0;
+    return large ? w : w * std::exp(xs / 2);
+}
+
+double contribution(const SourceSlot& slot, const Spreading& plume, TransportPoint point,
+                    float time_days) {
+    const double dx = point.x_ft - slot.x_ft;
+    const double dy = point.y_ft - slot.y_ft;
+    if (dx < 0) return 0;
+    if (dx == 0 && dy == 0) return slot.mass_rate;
+    if (slot.start_day >= time_days) return 0;
+
+    const double xs = plume.velocity * dx / plume.along;
+    const double ys = plume.velocity * dy / plume.along;
+    const double r = std::sqrt(xs * xs + ys * ys * plume.along / plume.across);
+    const double scaled_time = (time_days - slot.start_day) * plume.velocity * plume.velocity /
+                               (plume.retardation * plume.along);
+    const float u = checked(r * r / (4 * scaled_time));
+    const float beta = checked(r * plume.gamma / 2);
+    return plume.norm * slot.mass_rate * damped_well_function(u, beta, checked(xs));
+}
+
+}  // namespace
+
+float compute_concentration_at_point(const TransportModel& model, float time_days) {
+    const Spreading plume = spreading_in(model.aquifer_coefficients);
+    double sum = 0;
+    for (const Source& source : model.source_table.in_use()) {
+        double share = 0;
+        for (const SourceSlot& slot : source.slots()) {
+            share += contribution(slot, plume, model.transport_point, time_days);
+        }
+        // Long after a stop the two slots cancel, and rounding may leave less than nothing.
+        if (share * source.mass_rate > 0) sum += share;
+    }
+    return checked(sum / (2.0 * model.aquifer_coefficients.aquifer_thickness) *
+                   mg_per_litre_per_lb_per_cubic_foot);
+}
+
+float travel_time(const TransportModel& model) {
+    const AquiferCoefficients& aquifer = model.aquifer_coefficients;
+    return checked(double{aquifer.retardation} * model.transport_point.x_ft / aquifer.velocity);
+}
+
+float default_ending_time(const TransportModel& model) {
+    return checked(100 * std::trunc(3.0 * travel_time(model) / 100));
+}
+
+std::vector<CurvePoint> concentration_curve(const TransportModel& model, float start, float end) {
+    std::vector<CurvePoint> curve;
+    for (int step = 0; step <= curve_steps; ++step) {
+        const auto time_days =
+            static_cast<float>(start + (double{end} - start) * step / curve_steps);
+        curve.push_back({time_days, compute_concentration_at_point(model, time_days)});
+    }
+    return curve;
+}
+
+}  // namespace vantorel::partitioning

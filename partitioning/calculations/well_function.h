@@ -1,0 +1,19 @@
+// The leaky-aquifer well function W(u, β), the integral of e^(-y - β²/4y) / y from u to infinity.
+#pragma once
+
+namespace vantorel::partitioning {
+
+/// Above this β, W alone is too small for single precision.
+inline constexpr float highest_plain_beta = 20;
+
+/// A well function at or below this counts as 0.
+inline constexpr float negligible_well_function = 1e-32F;
+
+/// W, for β up to `highest_plain_beta`.
+float compute_well_function(float u, float beta);
+
+/// W · e^(xs/2), for larger β. Far ahead of the front it is only asymptotic: some 14 % high at
+/// β = 25, and within 1 % from β = 500.
+float WELPRD(float u, float beta, float xs);
+
+}  // namespace vantorel::partitioning
