@@ -1,0 +1,90 @@
+#include "partitioning/calculations/calendar.h"
+#include "tests/partitioning/brantix.h"
+
+namespace vantorel::partitioning {
+namespace {
+
+using HalfLife = Brantix;
+
+Inputs field_data(const char* second_substance, const char* second_chloride) {
+    return {"4",    "10", "100", "1990", "3", "1", second_substance, second_chloride,
+            "1990", "3",  "31"};
+}
+
+const Inputs glucose{"3", "1", "6", "12", "0", "0", "0", "6", "0", "0", "0", "n"};
+
+/// Ends at the question for the measured concentration; the model gives 237.2 mg/L.
+const Inputs plume = Inputs{"5", ".5", "1"} + aquifer_entry + Inputs{"n"} + source_entry +
+                     Inputs{"5", "1000", "0", "10000"};
+
+TEST_F(HalfLife, ComesFromEachKindOfData) {
+    const struct {
+        Inputs answers;
+        double days;
+    } cases[] = {
+        {{"1", "1", "2"}, 730},
+        {{"1", "3", "0", enter, "36"}, 1.5},
+        {{"2", ".01"}, 69.3147},
+        {glucose + Inputs{"2", "5", ".5", "5"}, 5.471},
+        {{"3", "2", "2", "1", "5", enter, "3", "3", "1.5", "8"}, 4},
+        {field_data("5", "100"), 30},
+        {field_data("5", "200"), 15},
+        {plume + Inputs{"300", enter, "59.3"}, 5000},
+    };
+    for (const auto& [answers, days] : cases) {
+        store = {};
+        run(to_half_life_menu + answers);
+        EXPECT_NEAR(chemical.half_life_days, days, days / 1000);
+    }
+}
+
+TEST_F(HalfLife, IsKeptWhereNoneFollows) {
+    const struct {
+        Inputs answers;
+        const char* message;
+    } cases[] = {
+        {{"2", "-.01"}, "No half-life follows"},
+        {field_data("10", "100"), "No half-life follows"},
+        {field_data("6", "50"), "No half-life follows"},
+        {{"3", "2", "2", "-1", "5"}, "No half-life follows"},
+        {{"3", "2", "2", "2", "5"}, "%ThOD =  100"},
+        {{"2", "0"}, "Last half life is        10 days"},
+        {{"1", "1", "1e38"}, "Value out of range"},
+    };
+    chemical = benzene;
+    for (const auto& [answers, message] : cases) {
+        EXPECT_THAT(run(to_half_life_menu + answers).text(), HasSubstr(message));
+        EXPECT_EQ(chemical.half_life_days, 10);
+    }
+}
+
+TEST_F(HalfLife, ShowsTheOxygenDemandOfAFormula) {
+    const auto shown = run(to_half_life_menu + glucose);
+    EXPECT_THAT(shown.row(11), testing::EndsWith("9. # O =  6          12"));
+    EXPECT_THAT(shown.row(15), HasSubstr("MWT =  180.156                         ThOD =  1.0656"));
+}
+
+TEST_F(HalfLife, PredictsAConcentrationOnlyForALaterDate) {
+    chemical = benzene;
+    const auto shown =
+        run(to_half_life_menu + Inputs{"6", "8", "100", "1991", "2", "29", "28", "50"} +
+            Inputs{"1990", "1991", "1", "2", "28", "0"} +
+            Inputs{"6", "8", "100", "1991", "2", "28", "50", "1991", "3", "20"});
+    EXPECT_TRUE(shown.showed("Ending date   - DAY        ---> 28\nValue out of range"));
+    EXPECT_THAT(shown.text(), HasSubstr("Final concentration =  1\n"));
+}
+
+TEST_F(HalfLife, TheTitleCanChangeTheColours) {
+    EXPECT_EQ(run({"3", "KARV"}).screen().cell(1, 1).background, Color::black);
+    EXPECT_EQ(run({"3", "karv"}).screen().cell(1, 1).background, Color::blue);
+}
+
+TEST(Calendar, CountsGregorianDays) {
+    EXPECT_EQ(count_elapsed_days({1991, 12, 31}, {1992, 1, 1}), 1);
+    EXPECT_EQ(count_elapsed_days({1900, 2, 1}, {1900, 3, 1}), 28);
+    EXPECT_EQ(count_elapsed_days({2000, 2, 1}, {2000, 3, 1}), 29);
+    EXPECT_EQ(count_elapsed_days({1600, 7, 4}, {2000, 7, 4}), 146'097);
+}
+
+}  // namespace
+}  // namespace vantorel::partitioning

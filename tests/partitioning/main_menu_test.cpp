@@ -1,0 +1,135 @@
+#include <filesystem>
+
+#include "common/help_file.h"
+#include "partitioning/screens/error_handler.h"
+#include "tests/partitioning/brantix.h"
+#include "tests/support/process.h"
+
+namespace vantorel::partitioning {
+namespace {
+
+using MainMenu = Brantix;
+using ChemicalFile = Brantix;
+using Help = Brantix;
+
+std::string numbered_records(int count) {
+    std::string records;
+    for (int n = 1; n <= count; ++n) records += "No " + std::to_string(n) + ",10,10,10,10\r\n";
+    return records;
+}
+
+TEST_F(MainMenu, RefusesWhatIsNotAnItem) {
+    for (const char* answer : {"0", "8", "2.5", "x", ""}) {
+        EXPECT_THAT(run({answer}).row(24), HasSubstr("Value out of range")) << answer;
+    }
+    EXPECT_EQ(run({"8", enter, "7x"}).exit_status, 0);
+}
+
+TEST_F(MainMenu, TheHeaderFitsEachValueIntoItsBox) {
+    chemical = benzene;
+    EXPECT_EQ(run({}).row(3),
+              "  ║LOG Koc=  1.990║  ║LOG BCF=  1.910║  ║KH =  .22500000║  ║HL-days=     10║");
+    chemical = {0, -1, 2e-5F, 0.25F};
+    const auto shown = run({});
+    EXPECT_EQ(shown.row(3),
+              "  ║LOG Koc=      0║  ║LOG BCF= -1.000║  ║KH =  .2000E-04║  ║HL-days= 0.2500║");
+    EXPECT_EQ(shown.screen().cell(3, 18).background, Color::white);
+}
+
+TEST_F(MainMenu, TheExecutableExaminesAnExampleChemical) {
+    sandbox.write("CHEM.BRX", test::shipped_file("examples/CHEM.BRX"));
+    const auto finished = test::run_process({"brantix"}, "h\n2\n12\ny\n5\n4\n8\n7\n");
+    EXPECT_EQ(finished.exit_status, 0);
+    EXPECT_THAT(sandbox.printed(), HasSubstr("CHEMICAL DATA FOR DDT"));
+}
+
+TEST_F(MainMenu, PrintingGoesOnOnceThePrinterIsReady) {
+    chemical = benzene;
+    sandbox.set("VANTOREL_PRINTER", "LPT/PAGES");
+    const test::Meanwhile connect{[] { std::filesystem::create_directory("LPT"); }};
+    const auto shown = run({"5", "4", connect, enter});
+    EXPECT_TRUE(shown.showed("Printer not selectedPress ENTER when ready"));
+    EXPECT_THAT(sandbox.read("LPT/PAGES"),
+                testing::StartsWith("                   ECOSYSTEM PARAMETERS"));
+}
+
+TEST_F(MainMenu, AFullDiskEndsTheProgram) {
+    const auto shown = test::run_dialogue(
+        [&](Console& console) {
+            attempt(error_handler(console, store), [] {
+                throw DeviceError{ErrorCode::disk_full, "X", 12};
+            });
+        },
+        {enter});
+    EXPECT_TRUE(shown.showed("Disk full\nERROR NUMBER =  61  AT LINE NUMBER  12"));
+    EXPECT_EQ(shown.exit_status, ProgramExit::failure);
+}
+
+TEST_F(ChemicalFile, KeepsChemicalsAndGivesThemBack) {
+    chemical = benzene;
+    run({"6", "n", "6", "y"});
+    chemical = {.chemical_name = "\"A\", B"};
+    run({"6", "y"});
+    EXPECT_EQ(sandbox.read("CHEM.BRX"),
+              "\"Benzene\",97.72372,81.28305,4.444444,10\r\n\"'A', B\",1,1,0,0\r\n");
+
+    const auto shown = run({"2", "2", "n", "1", "?", "y"});
+    EXPECT_TRUE(shown.showed(
+        "   2  'A', B                            0.000      0.000   0.000E+00       0"));
+    EXPECT_EQ(chemical.chemical_name, "Benzene");
+    EXPECT_NEAR(chemical.log_koc, 1.99, 1e-6);
+    EXPECT_NEAR(chemical.henry_constant, 0.225, 1e-6);
+
+    run({"2", "2", "e", "2", enter, "y"});
+    EXPECT_EQ(chemical.chemical_name, "Benzene");
+}
+
+TEST_F(ChemicalFile, TakesNoValueThatItCannotHold) {
+    chemical.log_koc = 50;
+    EXPECT_TRUE(run({"6", "y"}).showed("Value out of range"));
+    EXPECT_FALSE(sandbox.exists("CHEM.BRX"));
+}
+
+TEST_F(ChemicalFile, IsListedInPages) {
+    sandbox.write("CHEM.BRX", numbered_records(21));
+    EXPECT_THAT(run({"2", "p"}).row(1), HasSubstr("Page  1 of  2  listing  21 compounds"));
+    EXPECT_THAT(run({"2", "n", "n"}).row(3), HasSubstr("  21  No 21"));
+    for (const char* answer : {"0", "22", "2.5"}) {
+        EXPECT_THAT(run({"2", answer}).row(25), HasSubstr("Input out of range")) << answer;
+    }
+}
+
+TEST_F(ChemicalFile, SaysWhatItCannotList) {
+    EXPECT_TRUE(run({"2"}).showed("There are no available files"));
+    sandbox.write("CHEM.BRX", "");
+    EXPECT_TRUE(run({"2"}).showed("holds no chemicals"));
+    sandbox.write("CHEM.BRX", numbered_records(1) + "\"Short\",1\r\n\"Negative\",-5,1,1,1\r\n" +
+                                  numbered_records(200));
+    const auto shown = run({"2", enter});
+    EXPECT_TRUE(shown.showed("2 damaged lines passed over, the first is line 2"));
+    EXPECT_TRUE(shown.showed("the rest are not listed"));
+    EXPECT_THAT(shown.row(1), HasSubstr("of  10  listing  200 compounds"));
+}
+
+TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
+    sandbox.write("BRANTIX.HLP",
+                  "@One,1\n@Lost,9\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"
+                  "#NOTE_2\n#END\n#NOTE_3,skipped\nsecond\n#END\n");
+    EXPECT_EQ(run({"h", "a"}).row(2), "first");
+    EXPECT_EQ(run({"h", "a", "n"}).row(2), "second");
+    EXPECT_THAT(run({"h", "a", "n", "n"}).row(10), HasSubstr("LOOKING"));
+    EXPECT_THAT(run({"h", "b"}).row(12), HasSubstr("or [N] for next help screen?"));
+    EXPECT_TRUE(run({"h", enter}).showed("Entry not a menu option"));
+    EXPECT_THAT(run({"h", "c"}).row(8), HasSubstr("MAIN MENU"));
+}
+
+TEST_F(Help, EveryShippedTopicFitsOnTheScreen) {
+    sandbox.write("BRANTIX.HLP", test::shipped_file("BRANTIX.HLP"));
+    const HelpFile file{InputFile{"BRANTIX.HLP"}};
+    for (char letter = 'A'; const HelpEntry& entry : file.index().first(file.index().size() - 1)) {
+        EXPECT_EQ(run({"h", std::string{letter++}}).row(2), to_upper(trimmed(entry.title)));
+    }
+}
+
+}  // namespace
+}  // namespace vantorel::partitioning
