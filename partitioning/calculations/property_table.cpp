@@ -74,10 +74,10 @@ constexpr PropertyDescription descriptions[] = {
         .options_title = "Vapor pressure unit options",
         .value_prompt = "Vap. Press.        --> ",
         .unit_prompt = "V. P. units        --> ",
-        .value_row = 13,
         .review_heading = " ENTERED VAPOR PRESSURES",
         .unit_heading = "V.P. mm Hg",
         .edit_prompt = "NEW V. P. --> ",
+        .value_row = 13,
     },
     {
         .property_units = solubility_units,

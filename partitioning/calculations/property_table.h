@@ -27,12 +27,13 @@ struct PropertyDescription {
     std::string_view options_title;
     std::string_view value_prompt;
     std::string_view unit_prompt;
-    int value_row = 12;
 
     std::string_view review_heading;
     std::string_view unit_heading;
     std::string_view edit_prompt;
-    int label_column = 40;
+
+    int value_row = 12;     ///< on the entry screen
+    int label_column = 40;  ///< in the review
 
     const PropertyUnit& unit(int unit_code) const { return property_units[unit_code - 1]; }
 

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <type_traits>
 
 namespace vantorel::partitioning {
 namespace {
 
 /// The coefficients start with the constant term.
-template <typename Real, std::size_t Count>
-Real polynomial(Real x, const std::type_identity_t<Real> (&coefficients)[Count]) {
+template <typename Real>
+Real polynomial(Real x, std::initializer_list<std::type_identity_t<Real>> coefficients) {
     Real sum = 0;
-    for (std::size_t i = Count; i > 0; --i) sum = sum * x + coefficients[i - 1];
+    for (auto c = std::rbegin(coefficients); c != std::rend(coefficients); ++c) sum = sum * x + *c;
     return sum;
 }
 

@@ -91,8 +91,7 @@ void place_alkyl(StructureGrid& grid, GridPlace place, int down, int right, int 
         grid.set(place, down == 0 ? horizontal_bond : vertical_bond);
         place = place.moved(down, right);
         grid.set(place, carbon);
-        grid.set(place.moved(right, down), hydrogen);
-        grid.set(place.moved(-right, -down), hydrogen);
+        for (const int side : {-1, 1}) grid.set(place.moved(side * right, side * down), hydrogen);
         place = place.moved(down, right);
     }
     grid.set(place, hydrogen);

@@ -12,8 +12,8 @@ inline constexpr float negligible_well_function = 1e-32F;
 /// W, for β up to `highest_plain_beta`.
 float compute_well_function(float u, float beta);
 
-/// W · e^(xs/2), for larger β. Far ahead of the front it is only asymptotic: some 14 % high at
-/// β = 25, and within 1 % from β = 500.
+/// W · e^(xs/2), for larger β. Far ahead of the front it is only asymptotic, and too high by
+/// 10 % or more at β = 25 and by about 1 % at β = 500.
 float WELPRD(float u, float beta, float xs);
 
 }  // namespace vantorel::partitioning

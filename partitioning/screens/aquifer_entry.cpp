@@ -16,28 +16,28 @@ constexpr float above_zero = std::numeric_limits<float>::denorm_min();
 struct CoefficientQuestion {
     float AquiferCoefficients::*value;
     std::string_view prompt;
-    float lowest;
     std::string_view too_low;
+    float lowest = above_zero;
     float highest = std::numeric_limits<float>::max();
     std::string_view too_high;
 };
 
 /// In the order of `Coefficient`.
 constexpr CoefficientQuestion questions[] = {
-    {&AquiferCoefficients::velocity, "ENTER THE VELOCITY (FT/DAY)?\n> ", above_zero,
+    {&AquiferCoefficients::velocity, "ENTER THE VELOCITY (FT/DAY)?\n> ",
      "VELOCITY MUST BE GREATER THAN ZERO"},
     {&AquiferCoefficients::longitudinal_dispersivity,
-     "ENTER THE LONGITUDINAL DISPERSIVITY (FT)?\n> ", above_zero,
-     "DISPERSIVITY MUST BE GREATER THAN ZERO"},
+     "ENTER THE LONGITUDINAL DISPERSIVITY (FT)?\n> ", "DISPERSIVITY MUST BE GREATER THAN ZERO"},
     {&AquiferCoefficients::transverse_dispersivity, "ENTER THE TRANSVERSE DISPERSIVITY (FT)?\n> ",
-     above_zero, "DISPERSIVITY MUST BE GREATER THAN ZERO"},
-    {&AquiferCoefficients::effective_porosity, "ENTER THE EFFECTIVE POROSITY?\n> ", above_zero,
-     "EFFECTIVE POROSITY MUST BE GREATER THAN ZERO", 1, "EFFECTIVE POROSITY MUST BE LESS THAN ONE"},
-    {&AquiferCoefficients::aquifer_thickness, "ENTER THE AQUIFER THICKNESS (FT)?\n> ", above_zero,
+     "DISPERSIVITY MUST BE GREATER THAN ZERO"},
+    {&AquiferCoefficients::effective_porosity, "ENTER THE EFFECTIVE POROSITY?\n> ",
+     "EFFECTIVE POROSITY MUST BE GREATER THAN ZERO", above_zero, 1,
+     "EFFECTIVE POROSITY MUST BE LESS THAN ONE"},
+    {&AquiferCoefficients::aquifer_thickness, "ENTER THE AQUIFER THICKNESS (FT)?\n> ",
      "AQUIFER THICKNESS MUST BE GREATER THAN ZERO"},
-    {&AquiferCoefficients::retardation, "Redardation coefficient >1 ? ", 1, "Must be > 1 "},
-    {&AquiferCoefficients::half_life_years, "Half life in years ? ", 0,
-     "Must be a positive number "},
+    {&AquiferCoefficients::retardation, "Redardation coefficient >1 ? ", "Must be > 1 ", 1},
+    {&AquiferCoefficients::half_life_years, "Half life in years ? ", "Must be a positive number ",
+     0},
 };
 
 }  // namespace
