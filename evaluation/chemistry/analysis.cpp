@@ -40,16 +40,20 @@ void convert_with_density(Analysis& analysis, float density) {
 }
 
 /// The mg/L depend on the density and the density on the mg/L; each pass brings them closer.
+/// They end up converted with the very density that is kept, so that a reload gives them again.
 bool settle_density(Analysis& analysis) {
     constexpr int most_passes = 200;
     constexpr float tolerance = 0.0001f;
     for (int pass = 0; pass < most_passes; ++pass) {
-        const float density = density_of(analysis.concentration_mg_l);
-        if (density > 0 && std::abs(analysis.conversion_density - density) < tolerance) {
+        // A sample file holds no more decimals of a density than these.
+        const float density = std::round(density_of(analysis.concentration_mg_l) * 1e6f) / 1e6f;
+        const bool settled =
+            density > 0 && std::abs(analysis.conversion_density - density) < tolerance;
+        convert_with_density(analysis, density);
+        if (settled) {
             analysis.analysis_properties[Property::density] = density;
             return true;
         }
-        convert_with_density(analysis, density);
     }
     return false;
 }

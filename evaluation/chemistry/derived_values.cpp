@@ -184,7 +184,9 @@ float density_of(const Concentrations& concentration_mg_l) {
 bool carbonate_deviates(float measured_co3, float calculated_co3) {
     if (calculated_co3 < 1) return false;
     const float allowed_deviation = calculated_co3 < 5 ? 50 : 10;
-    return std::abs(percent_of(calculated_co3, measured_co3 + calculated_co3)) > allowed_deviation;
+    const float deviation =
+        percent_of(calculated_co3 - measured_co3, calculated_co3 + measured_co3);
+    return std::abs(deviation) > allowed_deviation;
 }
 
 }  // namespace vantorel::evaluation

@@ -71,7 +71,8 @@ DerivedValues derive_values(const Analysis& analysis);
 /// In g/cm3, from the partial molal volumes of what is dissolved.
 float density_of(const Concentrations& concentration_mg_l);
 
-/// Whether the measured carbonate is at odds with the one that pH and bicarbonate call for.
+/// Whether the measured carbonate is at odds with the one that pH and bicarbonate call for:
+/// in mg/L, and judged by their difference as a share of their sum.
 bool carbonate_deviates(float measured_co3, float calculated_co3);
 
 }  // namespace vantorel::evaluation

@@ -56,8 +56,10 @@ Temperatures estimate_temperatures(const Analysis& analysis) {
     const float uncorrected = result.na_k_ca_low_temperature < 100
                                   ? result.na_k_ca_low_temperature
                                   : result.na_k_ca_high_temperature;
-    result.na_k_ca_mg_corrected_temperature =
-        uncorrected - magnesium_correction(analysis, uncorrected);
+    if (uncorrected != 0) {
+        result.na_k_ca_mg_corrected_temperature =
+            uncorrected - magnesium_correction(analysis, uncorrected);
+    }
     return result;
 }
 

@@ -20,19 +20,22 @@ MixtureMember member_from(const Analysis& analysis) {
 }
 
 /// Pearson's coefficient over `n` pairs, the other pairs being 0; 0 if a side does not vary.
-float correlation_of(const Concentrations& x, const Concentrations& y, float n) {
+/// The ions of a salt solution are so nearly equal that single precision would leave only noise.
+float correlation_of(const Concentrations& x, const Concentrations& y, int n) {
     const auto scatter = [n](const Concentrations& a, const Concentrations& b) {
-        float sum_a = 0;
-        float sum_b = 0;
-        float sum_ab = 0;
+        double sum_a = 0;
+        double sum_b = 0;
+        double sum_ab = 0;
         for (const Constituent ion : mixed_ions) {
             sum_a += a[ion];
             sum_b += b[ion];
-            sum_ab += a[ion] * b[ion];
+            sum_ab += static_cast<double>(a[ion]) * b[ion];
         }
-        return n * sum_ab - sum_a * sum_b;
+        constexpr double mere_rounding = 1e-12;
+        const double difference = n * sum_ab - sum_a * sum_b;
+        return std::abs(difference) > mere_rounding * std::abs(sum_ab) ? difference : 0;
     };
-    return formed(scatter(x, y) / std::sqrt(scatter(x, x) * scatter(y, y)));
+    return formed(static_cast<float>(scatter(x, y) / std::sqrt(scatter(x, x) * scatter(y, y))));
 }
 
 }  // namespace
@@ -58,8 +61,8 @@ std::variant<Mixture, NoMixture> calculate_mixture(const std::array<Analysis, 3>
         const auto holds_ion = [ion](const Analysis& analysis) { return analysis.mg_l(ion) != 0; };
         if (std::ranges::any_of(analyses, holds_ion)) ++mixture.ion_count;
     }
-    mixture.correlation = correlation_of(mixture.measured.meq_l, mixture.calculated_meq_l,
-                                         static_cast<float>(mixture.ion_count));
+    mixture.correlation =
+        correlation_of(mixture.measured.meq_l, mixture.calculated_meq_l, mixture.ion_count);
     return mixture;
 }
 

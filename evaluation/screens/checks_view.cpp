@@ -89,7 +89,9 @@ void show_element_ratios(Desk& desk, const DerivedValues& values) {
     int row = 4;
     for (const Ratio& ratio : ratios) {
         desk.at(row, 1) << ratio.label;
-        if (ratio.known) desk << Highlighted{picture("   ###.# %", ratio.percent), ratio.unusual};
+        if (ratio.known) {
+            desk << Highlighted{picture("   ###.# ", ratio.percent), ratio.unusual} << '%';
+        }
         desk.at(row, 40) << ratio.usual_range;
         row += 2;
     }

@@ -40,7 +40,9 @@ TEST(UnitConversion, CalculatesTheDensityOfABrineGivenInPpm) {
         const Analysis brine =
             water({{Property::density, implausible}, {Na, 22991}, {Cl, 35453}}, ppm);
         EXPECT_NEAR(brine.property(Property::density), 1.04367, 0.00001);
-        EXPECT_NEAR(brine.mg_l(Na), 22991 * 1.04367, 2.5);
+        EXPECT_NEAR(brine.mg_l(Na), 22991 * 1.04367, 0.5);
+        EXPECT_EQ(convert_entry_units(record_as_entered(brine)).concentration_mg_l,
+                  brine.concentration_mg_l);
     }
 }
 
@@ -79,6 +81,17 @@ TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     EXPECT_FALSE(negative.log_activity(Ca));
 }
 
+TEST(DerivedValues, CarbonateDeviatesOnlyWhereTheTwoValuesDiffer) {
+    const struct {
+        float measured, calculated;
+        bool deviates;
+    } cases[] = {{20, 20, false}, {23, 20, false}, {26, 20, true}, {0, 20, true},  {200, 20, true},
+                 {1.5, 3, false}, {0.5, 3, true},  {12, 3, true},  {9, 0.5, false}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(carbonate_deviates(row.measured, row.calculated), row.deviates) << row.measured;
+    }
+}
+
 TEST(Geothermometers, AgreeWithAHandCalculation) {
     const Temperatures simple = estimate_temperatures(water({{Na, 100}, {K, 10}, {SiO2, 100}}));
     EXPECT_NEAR(simple.na_k_fournier_temperature, 217.1, 0.1);
@@ -100,6 +113,9 @@ TEST(Geothermometers, AgreeWithAHandCalculation) {
     EXPECT_NEAR(spring(0.4).na_k_ca_mg_corrected_temperature, 205.4, 0.1);
     EXPECT_NEAR(spring(5).na_k_ca_mg_corrected_temperature, 114.1, 0.1);
     EXPECT_NEAR(spring(50).na_k_ca_mg_corrected_temperature, 206.3, 0.1);
+
+    const Analysis no_potassium = water({{Na, 600}, {Ca, 100}, {Mg, 0.4}});
+    EXPECT_EQ(estimate_temperatures(no_potassium).na_k_ca_mg_corrected_temperature, 0);
 }
 
 TEST(SourceRock, GivesEachVerdictInItsRange) {
@@ -182,8 +198,11 @@ TEST(Mixture, FindsTheSourcesInAnyOrder) {
     EXPECT_NEAR(mixture.correlation, 1, 0.0001);
     EXPECT_EQ(mixture.ion_count, 2);
 
-    EXPECT_EQ(
-        std::get<Mixture>(calculate_mixture({salt(1, 0), salt(2, 0), salt(4, 0)})).correlation, 0);
+    const auto correlation = [](const std::array<Analysis, 3>& analyses) {
+        return std::get<Mixture>(calculate_mixture(analyses)).correlation;
+    };
+    EXPECT_FLOAT_EQ(correlation({salt(100, 100.1), salt(2, 2), salt(47, 47.03)}), 1);
+    EXPECT_EQ(correlation({salt(3, 3), salt(7, 7), salt(5.9, 5.9)}), 0);
     EXPECT_EQ(std::get<NoMixture>(calculate_mixture({salt(1, 1), salt(2, 2), salt(0, 0)})),
               NoMixture::zero_analysis);
     EXPECT_EQ(std::get<NoMixture>(calculate_mixture({salt(1, 1), salt(2, 2), salt(1, 1)})),
