@@ -65,8 +65,9 @@ void write_conditions(TextWriter& out, const Sample& sample) {
 /// Lines 1 to 15 of a record; file and screen differ in the picture of the last.
 void write_major_lines(TextWriter& out, const Sample& sample, const NumberField& last_field) {
     const auto write_row = [&](const NumberField& field, std::initializer_list<SampleValue> row) {
-        for (const auto which : row)
+        for (const auto which : row) {
             out << fitted_concentration(field, sample.sample_values[which]);
+        }
         out << '\n';
     };
 

@@ -88,8 +88,9 @@ Balance Balance::without_metals() const {
 
 double Balance::sum(const Solution& solution) const {
     double total = 0;
-    for (const Member& member : members_)
+    for (const Member& member : members_) {
         total += member.weight * solution.molality[member.species];
+    }
     return total;
 }
 

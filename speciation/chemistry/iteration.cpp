@@ -60,7 +60,7 @@ public:
         }
         balance_cations();
         compute_complexes();
-        return balance_ligands();
+        return balance_and_converge();
     }
 
     bool within_tolerance(const Residuals& residuals) const {
@@ -152,8 +152,9 @@ private:
                            total_[As5Total]);
     }
 
-    /// No two ligands share a complex, so each residual is that of the state before this step.
-    Residuals balance_ligands() {
+    /// Balances the ligands, whose residuals decide on convergence. No two of them share a complex,
+    /// so each residual is that of the state before this step.
+    Residuals balance_and_converge() {
         Residuals residuals{balance_carbonate()};
         for (std::size_t i = 1; i < residuals.size(); ++i) {
             const auto [free_ion, total] = plain_ligands[i - 1];

@@ -99,8 +99,9 @@ Conversion convert_sample_file(Console& console) {
     const bool converted = convert_records(console, chosen->reader, edit_after_conversion_flag);
     const std::optional<std::string> damage = chosen->reader.take_damage_report();
     if (damage) screen << *damage << '\n';
-    if (!converted)
+    if (!converted) {
         screen << "There are no samples in " << with_extension(chosen->base_name) << '\n';
+    }
     if (damage || !converted) console.pause(press_enter);
     if (!converted) return {};
     return {.sample_file_name = chosen->base_name};
