@@ -10,6 +10,13 @@ constexpr char double_space = '0';
 
 }  // namespace
 
+bool holds_unconverged_sample(InputFile results) {
+    while (const auto line = results.read_line()) {
+        if (line->starts_with(" CONVERGENCE NOT REACHED IN ")) return true;
+    }
+    return false;
+}
+
 void write_printable_pages(TextWriter& out, InputFile& results,
                            const std::function<void()>& on_next_tenth) {
     const std::uintmax_t file_size = results.size();

@@ -13,6 +13,9 @@ inline constexpr std::string_view speciation_result_file = "KELDRIX.OUT";
 inline constexpr std::string_view printable_file = "KELDRIX.PRN";
 inline constexpr std::string_view stored_result_extension = ".KLD";
 
+/// Only the pages tell: to KELDRIX's exit status such a sample is as good as any.
+bool holds_unconverged_sample(InputFile results);
+
 /// Calls `on_next_tenth` as the reading enters each tenth of `results`, so at most ten times.
 void write_printable_pages(TextWriter& out, InputFile& results,
                            const std::function<void()>& on_next_tenth);

@@ -41,6 +41,10 @@ bool run_speciation(Console& console) {
     if (*status == some_skipped) {
         alert(console, "KELDRIX skipped at least one sample; the results say which and why");
     }
+    if (file_exists(speciation_result_file) &&
+        holds_unconverged_sample(InputFile{speciation_result_file})) {
+        alert(console, "At least one sample did not converge; its results are for checking only");
+    }
     return convert_out_to_prn(console);
 }
 

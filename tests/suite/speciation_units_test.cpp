@@ -1,4 +1,4 @@
-// KLDXINPT and KELDRIX together: a water is the same water in whatever unit it comes.
+// KLDXINPT and KELDRIX together: units, exponents and warnings survive the hand-over.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -102,6 +102,17 @@ TEST(SpeciationUnits, AValueThatNeedsAnExponentReachesTheEngine) {
     const std::string pages = sandbox.read("RAIN.KLD");
     EXPECT_THAT(figures_behind("COND      =", pages), testing::ElementsAre(1.235e7));
     EXPECT_THAT(pages, testing::ContainsRegex("\n 80  [^\n]* 2\\.500E-13"));  // lithium, molal
+}
+
+TEST(SpeciationWarnings, ASampleThatDoesNotConvergeIsShownUntilEnterAndThenStored) {
+    const Sandbox sandbox;
+    // Sulfate entered only as HSO4- can never match a total of 0.
+    sandbox.write("KELDRIX.DAT", "****\nAcid\n\n\n  25.000    7.000    9.900\n\nMG/L\n" +
+                                     std::string(9, '\n') + "CUN   62     10.00000\n\n");
+    const Finished run = run_process({"kldxinpt"}, "\n1\n\n4\n");
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_THAT(run.output, testing::ContainsRegex("did not converge[^\n]*\nPress ENTER"));
+    EXPECT_THAT(sandbox.read("KELDRIX.PRN"), testing::HasSubstr("FOR CHECKING ONLY"));
 }
 
 }  // namespace
