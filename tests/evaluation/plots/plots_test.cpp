@@ -224,6 +224,11 @@ TEST(Comparison, ShowsTheSecondMinusTheFirst) {
     EXPECT_EQ(ink_at(ega, {69, 240}), 2) << "more Na";
     EXPECT_EQ(ink_at(ega, {131, 290}), 4) << "less Ca";
     EXPECT_EQ(ink_at(ega, {454, 130}), 0) << "the inside of the small diamond";
+    // In the small diagram, 0.4 units a percent, Na-Cl lies in the right corner of the diamond at
+    // (167, 490.5); Lime, with 4.9 % K among its cations, 42.05 units up the sides and 1.95 along
+    // at (128.0, 482.1). The window runs from (-10, -60) to (197, 660).
+    EXPECT_EQ(ink_at(ega, {546, 82}), 2) << "Na-Cl in the right corner";
+    EXPECT_EQ(ink_at(ega, {426, 86}), 4) << "Lime near the left corner";
     EXPECT_TRUE(back_in_text_mode(plot(request, {enter})));
 }
 
