@@ -1,4 +1,5 @@
-// KELDRIX on 10,000 waters with all pages, against the time it takes merely to hash the result.
+// KELDRIX on 10,000 waters with all pages, against the time it takes merely to hash the result,
+// and its memory for a tenth as many, which should be the same.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -42,21 +43,34 @@ Finished run(const std::vector<std::string>& command) {
     return finished;
 }
 
+struct Figures {
+    double keldrix_seconds = std::numeric_limits<double>::infinity();
+    double md5sum_seconds = keldrix_seconds;
+    double megabytes = 0;
+};
+
+/// The best of three rounds, and the most memory that any of them took.
+Figures measure(int samples) {
+    write_samples(samples);
+    Figures figures;
+    for (int round = 0; round < 3; ++round) {
+        const Finished keldrix = run({"keldrix"});
+        figures.keldrix_seconds = std::min(figures.keldrix_seconds, keldrix.processor_seconds);
+        figures.megabytes = std::max(figures.megabytes, keldrix.peak_megabytes);
+        const double md5sum_seconds = run({"md5sum", "KELDRIX.OUT"}).processor_seconds;
+        figures.md5sum_seconds = std::min(figures.md5sum_seconds, md5sum_seconds);
+    }
+    return figures;
+}
+
 }  // namespace
 
 int main() {
     const Sandbox sandbox;
-    write_samples(10'000);
-    double keldrix_seconds = std::numeric_limits<double>::infinity();
-    double md5sum_seconds = keldrix_seconds;
-    double megabytes = 0;
-    for (int round = 0; round < 3; ++round) {
-        const Finished keldrix = run({"keldrix"});
-        keldrix_seconds = std::min(keldrix_seconds, keldrix.processor_seconds);
-        megabytes = std::max(megabytes, keldrix.peak_megabytes);
-        md5sum_seconds = std::min(md5sum_seconds, run({"md5sum", "KELDRIX.OUT"}).processor_seconds);
-    }
-    report("KELDRIX: 10,000 samples, against md5sum of the pages", keldrix_seconds / md5sum_seconds,
-           6, "times");
-    report("KELDRIX: memory for 10,000 samples", megabytes, 20, "MB");
+    const Figures few = measure(1'000);
+    const Figures many = measure(10'000);
+    report("KELDRIX: 10,000 samples, against md5sum of the pages",
+           many.keldrix_seconds / many.md5sum_seconds, 6, "times");
+    report("KELDRIX: memory for 1,000 samples", few.megabytes, 20, "MB");
+    report("KELDRIX: memory for 10,000 samples", many.megabytes, 20, "MB");
 }

@@ -10,7 +10,7 @@ namespace vantorel::speciation {
 /// log K = a + b T + c / T + d T² + e / T² + f log T, with T in kelvin.
 struct AnalyticalExpression {
     Reaction reaction;
-    float a, b, c, d, e, f;
+    double a, b, c, d, e, f;
 };
 
 /// The reactions that ignore the data base's log K and dH, in ascending order.

@@ -297,7 +297,7 @@ TEST_F(Keldrix, TheListingShowsTheDataBaseAsItWasRead) {
     EXPECT_THAT(
         listing,
         IsSupersetOf({" 298                   1.000     1.000     1.000     1.000     0.100",
-                      "  12  Stone             -171.9065  -0.07799300    2839.3191    0.00000E+00  "
+                      "  12  Stone             -171.9065  -0.07799300    2839.3190    0.00000E+00  "
                       " 0.000000E+00"
                       "    71.59500",
                       "    285                    1"}));
