@@ -1,6 +1,7 @@
 // Random bytes at the keyboard, random writing and drawing on the screen, random numbers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -186,7 +187,11 @@ TEST(Fuzzing, RandomWritingAndDrawingShowsOnEveryTerminal) {
         Display display;
         for (const PictureForm form : {PictureForm::braille, PictureForm::sixel}) {
             display.reset({.rows = 24, .columns = 80});
-            ASSERT_TRUE(is_valid_utf8(display.update(screen, form)));
+            const std::string sent = display.update(screen, form);
+            ASSERT_TRUE(is_valid_utf8(sent));
+            ASSERT_FALSE(std::ranges::any_of(sent, [](char c) {
+                return c >= 0 && c < ' ' && c != '\x1B' && c != '\r' && c != '\n';
+            }));
         }
         if (graphics) {
             ASSERT_FALSE(encode_png(render_frame(screen, 320, 240)).empty());
