@@ -164,6 +164,33 @@ bool is_valid_utf8(std::string_view text) {
 constexpr GraphicsMode modes[] = {GraphicsMode::cga_medium, GraphicsMode::cga_high,
                                   GraphicsMode::ega_low, GraphicsMode::ega_high};
 
+bool is_control(char character) {
+    return character >= 0 && character < ' ';
+}
+
+/// At every height the rows fit, and only line ends are control characters.
+void expect_plain_text(const Screen& screen) {
+    for (const int height : {25, 24, 5}) {
+        const View view = view_of(screen, height);
+        EXPECT_LE(static_cast<int>(view.rows.size()), height);
+        const std::string text = plain_text(view);
+        EXPECT_TRUE(is_valid_utf8(text));
+        EXPECT_EQ(std::ranges::count_if(text, is_control), std::ranges::count(text, '\n'));
+    }
+}
+
+/// Nothing but escape sequences, line ends and text in UTF-8.
+void expect_harmless_output(const Screen& screen) {
+    Display display;
+    for (const PictureForm form : {PictureForm::braille, PictureForm::sixel}) {
+        display.reset({.rows = 24, .columns = 80});
+        const std::string sent = display.update(screen, form);
+        EXPECT_TRUE(is_valid_utf8(sent));
+        EXPECT_FALSE(std::ranges::any_of(
+            sent, [](char c) { return is_control(c) && c != '\x1B' && c != '\r' && c != '\n'; }));
+    }
+}
+
 TEST(Fuzzing, RandomWritingAndDrawingShowsOnEveryTerminal) {
     for_each_seed(20, [](Random& random) {
         Screen screen;
@@ -176,25 +203,10 @@ TEST(Fuzzing, RandomWritingAndDrawingShowsOnEveryTerminal) {
                 write_at_random(screen, random);
             }
         }
-        for (const int height : {25, 24, 5}) {
-            const View view = view_of(screen, height);
-            ASSERT_LE(static_cast<int>(view.rows.size()), height);
-            const std::string text = plain_text(view);
-            ASSERT_TRUE(is_valid_utf8(text));
-            ASSERT_EQ(std::ranges::count_if(text, [](char c) { return c >= 0 && c < ' '; }),
-                      std::ranges::count(text, '\n'));
-        }
-        Display display;
-        for (const PictureForm form : {PictureForm::braille, PictureForm::sixel}) {
-            display.reset({.rows = 24, .columns = 80});
-            const std::string sent = display.update(screen, form);
-            ASSERT_TRUE(is_valid_utf8(sent));
-            ASSERT_FALSE(std::ranges::any_of(sent, [](char c) {
-                return c >= 0 && c < ' ' && c != '\x1B' && c != '\r' && c != '\n';
-            }));
-        }
+        expect_plain_text(screen);
+        expect_harmless_output(screen);
         if (graphics) {
-            ASSERT_FALSE(encode_png(render_frame(screen, 320, 240)).empty());
+            EXPECT_FALSE(encode_png(render_frame(screen, 320, 240)).empty());
         }
     });
 }
@@ -216,20 +228,24 @@ float random_value(Random& random) {
     return mantissa * std::pow(10.0f, static_cast<float>(random.below(60) - 30));
 }
 
+/// The free form reads back as the value, to its seven digits.
+void expect_read_back(float value) {
+    const std::string free = free_form(value);
+    const std::optional<float> back = parse_number(free);
+    ASSERT_TRUE(back.has_value()) << free;
+    EXPECT_LE(std::abs(*back - value), std::abs(value) * 1e-6f) << free;
+    EXPECT_EQ(leading_number(free + "x,y"), *back);
+}
+
 TEST(Fuzzing, NumbersKeepTheirFieldAndReadBackAsWritten) {
     for_each_seed(200, [](Random& random) {
         const std::string pattern = random_picture(random);
         const float value = random_value(random);
         const std::string text = picture(pattern, value);
-        if (text.find('%') == std::string::npos) {
-            ASSERT_EQ(text.size(), pattern.size()) << pattern << " " << value << " " << text;
-        }
-        const std::string free = free_form(value);
-        const std::optional<float> back = parse_number(free);
-        ASSERT_TRUE(back.has_value()) << free;
-        ASSERT_LE(std::abs(*back - value), std::abs(value) * 1e-6f) << free;
-        ASSERT_EQ(leading_number(free + "x,y"), *back);
-        ASSERT_TRUE(std::isfinite(leading_number(random_bytes(random, 5))));
+        const bool overflows = text.find('%') != std::string::npos;
+        EXPECT_TRUE(overflows || text.size() == pattern.size()) << pattern << " " << text;
+        expect_read_back(value);
+        EXPECT_TRUE(std::isfinite(leading_number(random_bytes(random, 5))));
     });
 }
 
