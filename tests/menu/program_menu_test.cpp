@@ -42,7 +42,7 @@ TEST(ProgramMenu, StartsTheChosenProgramAndWrapsRound) {
 
 TEST(ProgramMenu, SurvivesRandomKeys) {
     Sandbox sandbox;
-    sandbox.set("COMSPEC", "no-such-interpreter");
+    sandbox.set("PATH", "nowhere");
     const Inputs phrases[] = {{Key::up}, {Key::down}, {Key::f1}};
     for_each_seed(20, [&](Random& random) {
         const Transcript run =
@@ -60,6 +60,14 @@ TEST(Zelmenu, WithoutATerminalWritesPlainScreensAndSharesItsInput) {
     EXPECT_EQ(std::ranges::count(run.output, '\f'), 3) << "an unchanged screen is not repeated";
     EXPECT_THAT(run.output,
                 EndsWith("\f\ngypsum?\nPress any key to continue\n" + repeated("\n", 23) + "\f\n"));
+}
+
+TEST(Zelmenu, EndsIfTheInterpreterCannotStart) {
+    Sandbox sandbox;
+    sandbox.set("COMSPEC", "no-such-interpreter");
+    const Finished run = run_process({"zelmenu"}, f1);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "Cannot start the command interpreter no-such-interpreter\n");
 }
 
 TEST(Zelmenu, RunsOnATerminal) {
