@@ -51,6 +51,34 @@ TEST(ProgramMenu, SurvivesRandomKeys) {
     });
 }
 
+TEST(ProgramMenu, HighlightsWhatTheArrowsChoseWhateverTheKeys) {
+    Sandbox sandbox;
+    sandbox.set("PATH", "nowhere");
+    const Key keys[] = {Key::up,      Key::down,    Key::f1, key_for('H'),
+                        key_for('P'), key_for('p'), Key::f2, Key::enter};
+    for_each_seed(20, [&](Random& random) {
+        Inputs inputs;
+        int selected = 4;
+        bool ended = false;
+        for (int count = 0; count < 40 && !ended; ++count) {
+            const Key key = keys[random.below(std::ssize(keys))];
+            inputs.emplace_back(key);
+            if (key == Key::f1) ended = selected == 6;
+            if (key == Key::up || key == key_for('H')) selected = selected == 1 ? 6 : selected - 1;
+            if (key == Key::down || key == key_for('P'))
+                selected = selected == 6 ? 1 : selected + 1;
+        }
+        const Transcript run = run_dialogue(menu::run_program_menu, inputs);
+        EXPECT_EQ(run.exit_status, ended ? 0 : ProgramExit::input_ended);
+        const Screen* menu = run.screen_with("TREVANIK PROGRAM MENU");
+        ASSERT_NE(menu, nullptr);
+        for (int entry = 1; entry <= 6; ++entry) {
+            EXPECT_EQ(menu->cell(2 * entry + 5, 10).foreground,
+                      entry == selected ? Color::yellow : Color::white);
+        }
+    });
+}
+
 TEST(Zelmenu, WithoutATerminalWritesPlainScreensAndSharesItsInput) {
     Sandbox sandbox;
     sandbox.write_script("bin/tremba", "read line; echo \"$line?\" >&2; exit 1");
