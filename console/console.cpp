@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 
 #include "console/host/child.h"
 #include "console/host/host_terminal.h"
@@ -83,6 +84,9 @@ std::optional<int> Console::run_interactive(std::string_view program) {
             complaints.append(from_utf8(line)).append("\n");
         });
     });
+    if (!status && !command_interpreter().empty()) {
+        throw std::runtime_error{"Cannot start the command interpreter " + command_interpreter()};
+    }
     if (status != 0) screen_ << (status ? complaints : no_such_program);
     return status;
 }

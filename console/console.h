@@ -53,7 +53,8 @@ public:
     void beep() { terminal_.beep(); }
 
     /// Hands the terminal to a program and waits for its end. Gives its exit status, or nothing if
-    /// it could not be started, which the screen then says.
+    /// there is no such program, which the screen then says. An interpreter named by COMSPEC that
+    /// cannot be started at all is a `std::runtime_error`, which ends the program.
     std::optional<int> run_interactive(std::string_view program);
 
     /// The same for a program without dialogue, whose output appears on the screen.

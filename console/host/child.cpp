@@ -19,7 +19,7 @@ namespace {
 
 /// Empty if there is no such program.
 std::vector<std::string> command_for(std::string_view program) {
-    if (const std::string interpreter = setting("COMSPEC"); !interpreter.empty()) {
+    if (const std::string interpreter = command_interpreter(); !interpreter.empty()) {
         return {interpreter, "/C", std::string{program}};
     }
     if (const auto path = find_program(program)) return {path->native()};
@@ -57,6 +57,10 @@ void read_lines(int descriptor, const std::function<void(std::string_view)>& on_
 }
 
 }  // namespace
+
+std::string command_interpreter() {
+    return setting("COMSPEC");
+}
 
 std::optional<int> run_child(std::string_view program, Captured captured,
                              const std::function<void(std::string_view)>& on_line) {

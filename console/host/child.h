@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantorel {
@@ -11,6 +12,9 @@ enum class Captured {
     errors,      ///< it shares the keyboard and the display
     all_output,  ///< and it gets no input
 };
+
+/// The program that COMSPEC names, through which all others are then started; empty for none.
+std::string command_interpreter();
 
 /// Gives each captured line to `on_line`, then the exit status: 128 and the signal's number if one
 /// ended the program, nothing if it could not be started.

@@ -42,12 +42,40 @@ TEST(ProgramMenu, StartsTheChosenProgramAndWrapsRound) {
 
 TEST(ProgramMenu, SurvivesRandomKeys) {
     Sandbox sandbox;
-    sandbox.set("COMSPEC", "no-such-interpreter");
+    sandbox.set("PATH", "nowhere");
     const Inputs phrases[] = {{Key::up}, {Key::down}, {Key::f1}};
     for_each_seed(20, [&](Random& random) {
         const Transcript run =
             run_dialogue(menu::run_program_menu, random_inputs(random, 40, phrases));
         EXPECT_NE(run.exit_status, ProgramExit::failure);
+    });
+}
+
+TEST(ProgramMenu, HighlightsWhatTheArrowsChoseWhateverTheKeys) {
+    Sandbox sandbox;
+    sandbox.set("PATH", "nowhere");
+    const Key keys[] = {Key::up,      Key::down,    Key::f1, key_for('H'),
+                        key_for('P'), key_for('p'), Key::f2, Key::enter};
+    for_each_seed(20, [&](Random& random) {
+        Inputs inputs;
+        int selected = 4;
+        bool ended = false;
+        for (int count = 0; count < 40 && !ended; ++count) {
+            const Key key = keys[random.below(std::ssize(keys))];
+            inputs.emplace_back(key);
+            if (key == Key::f1) ended = selected == 6;
+            if (key == Key::up || key == key_for('H')) selected = selected == 1 ? 6 : selected - 1;
+            if (key == Key::down || key == key_for('P'))
+                selected = selected == 6 ? 1 : selected + 1;
+        }
+        const Transcript run = run_dialogue(menu::run_program_menu, inputs);
+        EXPECT_EQ(run.exit_status, ended ? 0 : ProgramExit::input_ended);
+        const Screen* menu = run.screen_with("TREVANIK PROGRAM MENU");
+        ASSERT_NE(menu, nullptr);
+        for (int entry = 1; entry <= 6; ++entry) {
+            EXPECT_EQ(menu->cell(2 * entry + 5, 10).foreground,
+                      entry == selected ? Color::yellow : Color::white);
+        }
     });
 }
 
@@ -60,6 +88,14 @@ TEST(Zelmenu, WithoutATerminalWritesPlainScreensAndSharesItsInput) {
     EXPECT_EQ(std::ranges::count(run.output, '\f'), 3) << "an unchanged screen is not repeated";
     EXPECT_THAT(run.output,
                 EndsWith("\f\ngypsum?\nPress any key to continue\n" + repeated("\n", 23) + "\f\n"));
+}
+
+TEST(Zelmenu, EndsIfTheInterpreterCannotStart) {
+    Sandbox sandbox;
+    sandbox.set("COMSPEC", "no-such-interpreter");
+    const Finished run = run_process({"zelmenu"}, f1);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.errors, "Cannot start the command interpreter no-such-interpreter\n");
 }
 
 TEST(Zelmenu, RunsOnATerminal) {
