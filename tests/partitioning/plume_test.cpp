@@ -91,6 +91,8 @@ TEST(Plume, SpecialPlacesAndTimes) {
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {-1, 0}), 100), 0);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, {10, 100, 0}, {5, 0}), 100), 0);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {300, 0}), 1), 0);
+    // Far ahead of a large plume, where the direct integral is below e^-900.
+    EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {2000, 0}), 100), 0);
     EXPECT_NEAR(compute_concentration_at_point(model_of(sand, endless, {0, 0}), 1), 4004.225, 1e-3);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, {10, 0, 300}, {0, 0}), 1), 0);
 }
