@@ -9,7 +9,7 @@ namespace vantorel::partitioning {
 
 struct Figure {
     Point start;
-    Ink ink;
+    Ink ink;  ///< of the point at the start, and of strokes until they set their own colour
     std::string_view strokes;
 
     void draw_on(Canvas& canvas) const {

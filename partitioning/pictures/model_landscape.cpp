@@ -9,11 +9,12 @@ constexpr Ink green = 1;
 constexpr Ink red = 2;
 constexpr Ink brown = 3;
 
-constexpr Figure lower_block{{20, 150}, brown, "D20 R150 U20 L150 E50 R150 G50 BD20 E50 U20"};
+constexpr Figure lower_block{{20, 150}, brown, "C3 D20 R150 U20 L150 E50 R150 G50 BD20 E50 U20"};
 constexpr Figure upper_block{
-    {20, 150}, brown, "BE60E50 R50BR55R45 G50L150D8 BU8BR150 D20L8BR8 E50U20"};
+    {20, 150}, brown, "C3 BE60E50 R50BR55R45 G50L150D8 BU8BR150 D20L8BR8 E50U20"};
 constexpr Figure tree{{200, 75},
                       green,
+                      "C1"
                       "E2U20G5L2G5L2H4U5H2U3H3U1E3U2E4U2E3U4E4U2E2U1"
                       "E4U2E1R2E2R2F3R1F3D1R2F5D3F5D1F4"
                       "D1F3D2F2D4F4D3G2D1G1D2G2L3H2L3H4L1H2D20F2BL19"};

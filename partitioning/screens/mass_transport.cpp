@@ -109,8 +109,8 @@ private:
         if (aquifer().retardation < 1) ask(Coefficient::retardation);
     }
 
-    void ask_distance(char axis, std::string_view prompt, float& feet) {
-        screen() << "Press return for previous " << axis << " selection " << feet << "\n\n";
+    void ask_distance(std::string_view offer, std::string_view prompt, float& feet) {
+        screen() << offer << feet << "\n\n";
         const std::string answer = console_.ask_text(prompt);
         if (!answer.empty()) feet = leading_number(answer);
         screen() << '\n';
@@ -120,8 +120,10 @@ private:
     bool ask_point_and_time() {
         TransportPoint& point = model().transport_point;
         cleared(screen()).at(2, 20) << "X, Y AND Time INPUT\n\n\n";
-        ask_distance('X', "Distance from source down gradient   (feet) --> ", point.x_ft);
-        ask_distance('Y', "Distance from source across gradient (feet) --> ", point.y_ft);
+        ask_distance("Press return for previous X selection ",
+                     "Distance from source down gradient   (feet) --> ", point.x_ft);
+        ask_distance("Press return for previous Y selection ",
+                     "Distance from source across gradient (feet) --> ", point.y_ft);
         screen() << "Enter [G] for time vs. concentration graph\n"
                     "Enter time in days or [D] to enter 2 dates\n";
         const std::optional<float> days =

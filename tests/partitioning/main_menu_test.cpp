@@ -111,6 +111,16 @@ TEST_F(ChemicalFile, SaysWhatItCannotList) {
     EXPECT_THAT(shown.row(1), HasSubstr("of  10  listing  200 compounds"));
 }
 
+TEST_F(ChemicalFile, ARecordThatBrokeOffCostsNoOther) {
+    sandbox.write("CHEM.BRX", numbered_records(2) + "\"Broken off\",12");
+    chemical = benzene;
+    run({"6", "y"});
+    const auto shown = run({"2", enter, "3", "y"});
+    EXPECT_TRUE(shown.showed("CHEM.BRX: 1 damaged line passed over, line 3"));
+    EXPECT_TRUE(shown.showed("listing  3 compounds"));
+    EXPECT_EQ(chemical.chemical_name, "Benzene");
+}
+
 TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
     sandbox.write("BRANTIX.HLP",
                   "@One,1\n@Lost,9\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"

@@ -12,6 +12,7 @@ namespace {
 
 constexpr AquiferCoefficients sand{1, 10, 1, 0.3F, 20, 1, 2000};
 constexpr AquiferCoefficients retarding_sand{0.5F, 10, 2, 0.25F, 30, 3, 4};
+constexpr AquiferCoefficients slow_sand{1, 10, 1, 0.3F, 20, 2, 50};
 constexpr Source endless{10, 0, 0};
 
 TransportModel model_of(AquiferCoefficients aquifer, Source source, TransportPoint point) {
@@ -61,7 +62,10 @@ TEST(Plume, AgreesWithDirectIntegration) {
         {"large beta, just ahead of the front", sand, endless, {1000, 20}, 800},
         {"large beta, just behind the front", sand, endless, {1000, 20}, 1100},
         {"large beta, steady state", sand, endless, {1000, 0}, 10'000},
-        {"large beta, far ahead of the front", sand, endless, {12'000, 0}, 10'500},
+        {"large beta, well ahead of the front", sand, endless, {12'000, 0}, 10'500},
+        {"large beta, far ahead of the front", sand, endless, {20'000, 0}, 16'730},
+        {"far ahead, decay and retardation", slow_sand, endless, {20'000, 0}, 33'400},
+        {"far ahead of a stopped source", slow_sand, {10, 0, 3000}, {20'000, 0}, 33'400},
         {"decay and retardation", retarding_sand, endless, {200, 15}, 1500},
         {"decay and retardation, large beta", retarding_sand, endless, {800, 15}, 4500},
         {"late start and stop", retarding_sand, {10, 100, 700}, {200, 15}, 1800},
@@ -87,6 +91,8 @@ TEST(Plume, SpecialPlacesAndTimes) {
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {-1, 0}), 100), 0);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, {10, 100, 0}, {5, 0}), 100), 0);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {300, 0}), 1), 0);
+    // Far ahead of a large plume, where the direct integral is below e^-900.
+    EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {2000, 0}), 100), 0);
     EXPECT_NEAR(compute_concentration_at_point(model_of(sand, endless, {0, 0}), 1), 4004.225, 1e-3);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, {10, 0, 300}, {0, 0}), 1), 0);
 }
