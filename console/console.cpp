@@ -92,7 +92,7 @@ std::optional<int> Console::run_interactive(std::string_view program) {
 }
 
 std::optional<int> Console::run_batch(std::string_view program) {
-    show_progress();
+    terminal_.show_passing(screen_);
     const auto status = run_child(program, Captured::all_output, [&](std::string_view line) {
         screen_ << from_utf8(line) << '\n';
         show_progress();

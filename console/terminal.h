@@ -18,6 +18,9 @@ public:
     /// A passing state of a long job. It may be left out.
     virtual void show_progress(const Screen& screen) = 0;
 
+    /// A passing state that stays in view for a while, such as the screen before a long job.
+    virtual void show_passing(const Screen& screen) = 0;
+
     /// Keeps `screen` in view until a key comes. Throws `ProgramExit` when none ever will.
     virtual Key read_key(const Screen& screen) = 0;
 

@@ -17,6 +17,7 @@ public:
 
     void show(const Screen& screen) override;
     void show_progress(const Screen& screen) override;
+    void show_passing(const Screen& screen) override { paint(screen); }
     Key read_key(const Screen& screen) override;
     void beep() override;
     void lend(const std::function<void()>& use) override;

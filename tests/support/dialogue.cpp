@@ -14,6 +14,7 @@ public:
 
     void show(const Screen& screen) override { transcript_.screens.push_back(screen); }
     void show_progress(const Screen& /*screen*/) override {}
+    void show_passing(const Screen& /*screen*/) override {}
     void beep() override { ++transcript_.beeps; }
     void lend(const std::function<void()>& use) override { use(); }
 
