@@ -83,7 +83,10 @@ TEST_F(Views, ChecksMarkWhatIsOutOfRangeOnEveryMonitor) {
     EXPECT_EQ(good.cell(4, 64).foreground, Color::red);
     EXPECT_EQ(good.cell(12, 23).foreground, Color::yellow);
     EXPECT_EQ(good.cell(13, 23).foreground, Color::light_cyan);
-    EXPECT_EQ(run_quorine(unbalanced).screen().cell(4, 64).foreground, Color::black);
+    const Screen alarmed = run_quorine(unbalanced).screen();
+    EXPECT_EQ(alarmed.cell(4, 64).foreground, Color::black);
+    EXPECT_EQ(alarmed.cell(4, 67).foreground, Color::yellow);
+    EXPECT_EQ(alarmed.cell(4, 67).background, Color::cyan);
     for (const char* command_line : {"/M", "/H"}) {
         EXPECT_THAT(run_quorine(unbalanced, command_line).row(4), HasSubstr("=    20.00 %"));
     }
