@@ -135,6 +135,13 @@ TEST_F(Menus, RedoxShowsTheSystemsAtAGivenPe) {
     EXPECT_THAT(run_quorine(neutral + Inputs{"2", "0.5"}).row(1), HasSubstr("pe =  8.45"));
 }
 
+TEST_F(Menus, RedoxHeadsThePeTableWithTheAnalysisAndItsRowsWithWhatIsTyped) {
+    const Transcript run =
+        run_quorine(typed(sample({{Property::ph, 7}, {Fe, 2}})) + Inputs{"8", "1", "2", "5"});
+    EXPECT_THAT(run.row(2), HasSubstr("Fe++ =   2 mg/L"));
+    EXPECT_THAT(run.row(5), HasSubstr("2. Ferrous iron       5.000 mg/L"));
+}
+
 TEST_F(Menus, TheRedoxHardCopyHoldsOnlyWhatThisVisitCalculated) {
     const Transcript run =
         run_quorine(typed(sample({{Property::ph, 7}, {Na, 1}})) +
