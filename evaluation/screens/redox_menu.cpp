@@ -44,8 +44,10 @@ void show_pe_table(Desk& desk, const RedoxWater& water) {
     desk.clear().at(1, 30) << Highlighted{"REDOX CALCULATIONS"};
     desk.at(2, 1) << "( pH = " << picture(" ##.#; ", water.ph);
     desk.at(2, 16) << "SO4++ = " << picture(" #### mg/L; ", water.sulfate);
-    desk.at(2, 37) << "Fe++ = " << picture(" ## mg/L; ", water.inputs[RedoxInput::ferrous_iron]);
-    desk.at(2, 55) << "NO3- = " << picture(" ### mg/L)", water.inputs[RedoxInput::nitrate]);
+    // The head sums up the analysis; the rows below hold what has been typed since.
+    const Analysis& analysis = desk.store.current_analysis;
+    desk.at(2, 37) << "Fe++ = " << picture(" ## mg/L; ", analysis.mg_l(Constituent::Fe));
+    desk.at(2, 55) << "NO3- = " << picture(" ### mg/L)", analysis.mg_l(Constituent::NO3));
     desk.at(3, 63) << Highlighted{"pe"};
     int row = 4;
     for (const PeRow& line : pe_table(water)) {

@@ -83,7 +83,10 @@ TEST_F(Views, ChecksMarkWhatIsOutOfRangeOnEveryMonitor) {
     EXPECT_EQ(good.cell(4, 64).foreground, Color::red);
     EXPECT_EQ(good.cell(12, 23).foreground, Color::yellow);
     EXPECT_EQ(good.cell(13, 23).foreground, Color::light_cyan);
-    EXPECT_EQ(run_quorine(unbalanced).screen().cell(4, 64).foreground, Color::black);
+    const Screen alarmed = run_quorine(unbalanced).screen();
+    EXPECT_EQ(alarmed.cell(4, 64).foreground, Color::black);
+    EXPECT_EQ(alarmed.cell(4, 67).foreground, Color::yellow);
+    EXPECT_EQ(alarmed.cell(4, 67).background, Color::cyan);
     for (const char* command_line : {"/M", "/H"}) {
         EXPECT_THAT(run_quorine(unbalanced, command_line).row(4), HasSubstr("=    20.00 %"));
     }
@@ -130,6 +133,13 @@ TEST_F(Menus, RedoxShowsTheSystemsAtAGivenPe) {
     EXPECT_THAT(run.row(15), HasSubstr("PN2  =   1.00E+24 atmos"));
     EXPECT_THAT(run.row(19), HasSubstr("NO SO4 ENTERED"));
     EXPECT_THAT(run_quorine(neutral + Inputs{"2", "0.5"}).row(1), HasSubstr("pe =  8.45"));
+}
+
+TEST_F(Menus, RedoxHeadsThePeTableWithTheAnalysisAndItsRowsWithWhatIsTyped) {
+    const Transcript run =
+        run_quorine(typed(sample({{Property::ph, 7}, {Fe, 2}})) + Inputs{"8", "1", "2", "5"});
+    EXPECT_THAT(run.row(2), HasSubstr("Fe++ =   2 mg/L"));
+    EXPECT_THAT(run.row(5), HasSubstr("2. Ferrous iron       5.000 mg/L"));
 }
 
 TEST_F(Menus, TheRedoxHardCopyHoldsOnlyWhatThisVisitCalculated) {
