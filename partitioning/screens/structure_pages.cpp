@@ -58,10 +58,10 @@ void show_structure_introduction(Console& console) {
     screen.at(9, 15) << "delta values of atoms = number of non adjacent H atoms";
     screen.at(11, 20) << "summation over all bonds between non H atoms";
     screen.color(Color::yellow, Color::blue).at(15, 30) << "USE WITH CAUTION";
-    write_lines(
-        screen.color(Color::white, Color::black).at(19, 1), 10,
-        {"The method follows a journal article of 1987 on predicting the",
-         "soil sorption coefficients of organic pollutants from their", "molecular topology."});
+    write_lines(screen.color(Color::white, Color::black).at(19, 1), 10,
+                {"Sabljic, A. (1987). On the prediction of soil sorption coefficients",
+                 "of organic pollutants from molecular structure: application of",
+                 "molecular topology model. Environ. Sci. Technol. 21, 358-366."});
     screen.at(24, 1);
     console.pause("Press ENTER to continue");
 }
