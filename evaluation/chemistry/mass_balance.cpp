@@ -110,14 +110,55 @@ Column substitute_back(const System& system) {
     return amounts;
 }
 
-// An element that no phase holds, or a breach of the phase rule, leaves the system singular. That
-// depends on the phases alone, so no water can bring it about.
-constexpr bool is_solvable(const PhaseSet& phases) {
+// What could stop the balance depends on the phases alone, so no water can bring it about: each
+// set is checked here, once and for all.
+
+/// Whether every balanced element counts in the phases, so that a water holding it can be met.
+constexpr bool holds_every_element(const PhaseSet& phases) {
+    const System system = system_of(phases, {});
+    return std::ranges::none_of(system, [](const auto& row) {
+        float sum = 0;
+        for (std::size_t column = 0; column < order; ++column) sum += row[column];
+        return sum == 0;
+    });
+}
+
+/// Of the coefficients, by elimination with the first pivot that is not 0.
+constexpr float determinant(const PhaseSet& phases) {
+    System system = system_of(phases, {});
+    float product = 1;
+    for (std::size_t i = 0; i < order; ++i) {
+        std::size_t pivot = i;
+        while (pivot < order && system[pivot][i] == 0) ++pivot;
+        if (pivot == order) return 0;
+        if (pivot != i) {
+            std::swap(system[i], system[pivot]);
+            product = -product;
+        }
+        product *= system[i][i];
+        for (std::size_t row = i + 1; row < order; ++row) {
+            const float factor = system[row][i] / system[i][i];
+            for (std::size_t k = i; k < order; ++k) {
+                system[row][k] -= factor * system[i][k];
+                if (is_between(system[row][k], -0.00001f, 0.00001f)) system[row][k] = 0;
+            }
+        }
+    }
+    return product;
+}
+
+constexpr bool meets_the_phase_rule(const PhaseSet& phases) {
     System system = system_of(phases, {});
     return eliminate(system);
 }
-static_assert(is_solvable(carbonate_phases) && is_solvable(silicate_phases),
+
+static_assert(holds_every_element(carbonate_phases) && holds_every_element(silicate_phases),
+              "NO element IN THE PHASES BUT IT IS IN THE SOLUTION");
+static_assert(!is_between(determinant(carbonate_phases), -0.00001f, 0.00001f) &&
+                  !is_between(determinant(silicate_phases), -0.00001f, 0.00001f),
               "MATRIX CANNOT BE SOLVED");
+static_assert(meets_the_phase_rule(carbonate_phases) && meets_the_phase_rule(silicate_phases),
+              "Phase rule has been violated");
 
 float amount_of(Mineral mineral, const PhaseAmounts& amounts) {
     return std::ranges::find(amounts, mineral_table[mineral].name, &PhaseAmount::phase_name)

@@ -158,6 +158,18 @@ TEST_F(FileInput, BatchesPassOverDamagedLinesAndSaySoOnce) {
     EXPECT_THAT(sandbox.printed(), HasSubstr("Sample Last"));
 }
 
+TEST_F(FileInput, AnUnknownUnitIsTakenForMilligramsPerLitre) {
+    const SampleRecord odd = sample({{Na, 22.991}}, static_cast<UnitCode>(7), "Odd");
+    sandbox.write("ODD.H2O", lines_of({odd}));
+    const Inputs chosen = kept_in_memory(sample({{Na, 5}}, UnitCode::meq_l, "First")) +
+                          input_file("odd") + Inputs{"1", "y"};
+    const Transcript run = run_quorine(chosen + Inputs{"2", enter, enter} + save_to("out"));
+    EXPECT_TRUE(run.showed("Units =  mg/L"));
+    EXPECT_THAT(run.screen_with("mmole/L")->row_text(5),
+                HasSubstr("Na+          23.0      1.0000"));
+    EXPECT_EQ(sandbox.read("OUT.H2O"), lines_of({sample({{Na, 22.991}}, UnitCode::mg_l, "Odd")}));
+}
+
 TEST_F(FileInput, EveryExampleWaterBalances) {
     sandbox.write("WATERS.H2O", shipped_file("examples/WATERS.H2O"));
     SampleReader reader{"WATERS.H2O"};
