@@ -14,6 +14,7 @@
 #include "console/number_form.h"
 #include "console/text.h"
 #include "console/view.h"
+#include "tests/console/keyboard_input.h"
 #include "tests/support/fuzzing.h"
 
 namespace vantorel::test {
@@ -66,18 +67,9 @@ std::string random_bytes(Random& random, int pieces) {
 }
 
 std::vector<Key> keys_of(std::string_view bytes) {
-    Pipe pipe = open_pipe();
-    write_all(pipe.writing_end.number(), bytes);
-    pipe.writing_end = Descriptor{};
-    Keyboard keyboard{pipe.reading_end.number()};
-    std::vector<Key> keys;
-    try {
-        for (;;) {
-            if (const auto key = keyboard.read()) keys.push_back(*key);
-        }
-    } catch (const ProgramExit&) {
-        return keys;
-    }
+    const Descriptor input = input_of(bytes);
+    Keyboard keyboard{input.number()};
+    return keys_from(keyboard);
 }
 
 TEST(Fuzzing, AnyBytesGiveKeysAndTheKeyboardFindsItsFeetAgain) {

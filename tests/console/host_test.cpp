@@ -4,29 +4,13 @@
 #include "console/host/descriptor.h"
 #include "console/host/display.h"
 #include "console/host/keyboard.h"
+#include "tests/console/keyboard_input.h"
 
 namespace vantorel {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-Descriptor input_of(std::string_view bytes) {
-    Pipe pipe = open_pipe();
-    write_all(pipe.writing_end.number(), bytes);
-    return std::move(pipe.reading_end);
-}
-
-std::vector<Key> keys_from(Keyboard& keyboard) {
-    std::vector<Key> keys;
-    try {
-        for (;;) {
-            if (const auto key = keyboard.read()) keys.push_back(*key);
-        }
-    } catch (const ProgramExit&) {
-        return keys;
-    }
-}
 
 TEST(Keyboard, DecodesWhatTerminalsSend) {
     using enum Key;
