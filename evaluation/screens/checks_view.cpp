@@ -8,19 +8,12 @@ namespace {
 
 using enum Constituent;
 
-/// A percentage in a heading is judged by its colour; the sign after it is ordinary text.
-void write_headline_percent(Desk& desk, std::string_view number, bool alarming) {
-    desk << Heading{number, alarming};
-    const Color usual_background = desk.screen.background();
-    desk.screen.color(desk.colors().foreground_color, desk.colors().heading_background_color)
-        << " % ";
-    desk.screen.color(desk.colors().foreground_color, usual_background);
-}
-
 void show_ion_balance(Desk& desk, const DerivedValues& values) {
     const float balance = values.charge_balance_percent;
-    desk.at(4, 15) << Heading{" Anion-cation balance: 100*(C-A)/(C+A)   =  "};
-    write_headline_percent(desk, picture("####.##", balance), std::abs(balance) > 10);
+    // A percentage in a heading is judged by its colour; the sign after it is ordinary text.
+    desk.at(4, 15) << Heading{" Anion-cation balance: 100*(C-A)/(C+A)   =  "}
+                   << Heading{picture("####.##", balance), std::abs(balance) > 10}
+                   << OnHeading{" % "};
     desk.at(5, 1) << "Sum cations    =" << picture("  ####.####", values.sum_of_cations);
     desk.at(5, 40) << "Sum anions     =" << picture("  ####.####", values.sum_of_anions);
 }
@@ -66,8 +59,9 @@ void show_density_check(Desk& desk, const Analysis& analysis, const DerivedValue
 
 void show_hardness_check(Desk& desk, const Analysis& analysis, const DerivedValues& values) {
     const bool differs = std::abs(values.hardness_difference_percent) > 1;
-    desk.at(19, 10) << Heading{" Difference between entered and calculated hardness "};
-    write_headline_percent(desk, picture(" ####.#", values.hardness_difference_percent), differs);
+    desk.at(19, 10) << Heading{" Difference between entered and calculated hardness "}
+                    << Heading{picture(" ####.#", values.hardness_difference_percent), differs}
+                    << OnHeading{" % "};
     desk.at(20, 1) << "Meas. hardness ="
                    << Highlighted{picture(" ######.# ", analysis.property(Property::hardness)),
                                   differs && values.calculated_hardness != 0}

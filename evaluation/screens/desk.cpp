@@ -60,6 +60,11 @@ Desk& Desk::operator<<(Heading styled) {
     return *this;
 }
 
+Desk& Desk::operator<<(OnHeading styled) {
+    write_in(screen, colors().foreground_color, colors().heading_background_color, styled.text);
+    return *this;
+}
+
 Desk& Desk::operator<<(Reversed styled) {
     write_in(screen, Color::black, Color::white, styled.text);
     return *this;

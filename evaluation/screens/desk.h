@@ -25,6 +25,11 @@ struct Heading {
     bool alarming = false;
 };
 
+/// In the text colour on the band of a heading, such as the unit after a judged value.
+struct OnHeading {
+    std::string_view text;
+};
+
 /// Black on white.
 struct Reversed {
     std::string_view text;
@@ -58,6 +63,7 @@ struct Desk {
 
     Desk& operator<<(Highlighted styled);
     Desk& operator<<(Heading styled);
+    Desk& operator<<(OnHeading styled);
     Desk& operator<<(Reversed styled);
     Desk& operator<<(const auto& plain) {
         screen << plain;
