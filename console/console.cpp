@@ -84,8 +84,8 @@ std::optional<int> Console::run_interactive(std::string_view program) {
             complaints.append(from_utf8(line)).append("\n");
         });
     });
-    if (!status && !command_interpreter().empty()) {
-        throw std::runtime_error{"Cannot start the command interpreter " + command_interpreter()};
+    if (const std::string interpreter = command_interpreter(); !status && !interpreter.empty()) {
+        throw std::runtime_error{"Cannot start the command interpreter " + interpreter};
     }
     if (status != 0) screen_ << (status ? complaints : no_such_program);
     return status;
