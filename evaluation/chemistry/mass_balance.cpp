@@ -85,20 +85,29 @@ constexpr System system_of(const PhaseSet& phases, const Column& totals) {
     return system;
 }
 
-/// Gaussian elimination with partial pivoting, to a unit diagonal. False for a singular system.
-constexpr bool eliminate(System& system) {
+/// Gaussian elimination with partial pivoting, to a unit diagonal. Gives the determinant of the
+/// coefficients, or 0 for a singular system.
+constexpr float eliminate(System& system) {
+    float determinant = 1;
     for (std::size_t i = 0; i < order; ++i) {
-        std::swap(system[i], *std::ranges::max_element(system.begin() + i, system.end(), {},
-                                                       [i](auto& row) { return square(row[i]); }));
+        const auto magnitude = [i](const auto& row) { return square(row[i]); };
+        const auto pivot_row = static_cast<std::size_t>(
+            std::ranges::max_element(system.begin() + i, system.end(), {}, magnitude) -
+            system.begin());
+        if (pivot_row != i) {
+            std::swap(system[i], system[pivot_row]);
+            determinant = -determinant;
+        }
         const float pivot = system[i][i];
-        if (is_between(pivot, -0.00001f, 0.00001f)) return false;
+        if (is_between(pivot, -0.00001f, 0.00001f)) return 0;
+        determinant *= pivot;
         for (float& entry : system[i]) entry /= pivot;
         for (std::size_t row = i + 1; row < order; ++row) {
             const float factor = system[row][i];
             for (std::size_t k = i; k <= order; ++k) system[row][k] -= factor * system[i][k];
         }
     }
-    return true;
+    return determinant;
 }
 
 Column substitute_back(const System& system) {
@@ -123,42 +132,22 @@ constexpr bool holds_every_element(const PhaseSet& phases) {
     });
 }
 
-/// Of the coefficients, by elimination with the first pivot that is not 0.
-constexpr float determinant(const PhaseSet& phases) {
-    System system = system_of(phases, {});
-    float product = 1;
-    for (std::size_t i = 0; i < order; ++i) {
-        std::size_t pivot = i;
-        while (pivot < order && system[pivot][i] == 0) ++pivot;
-        if (pivot == order) return 0;
-        if (pivot != i) {
-            std::swap(system[i], system[pivot]);
-            product = -product;
-        }
-        product *= system[i][i];
-        for (std::size_t row = i + 1; row < order; ++row) {
-            const float factor = system[row][i] / system[i][i];
-            for (std::size_t k = i; k < order; ++k) {
-                system[row][k] -= factor * system[i][k];
-                if (is_between(system[row][k], -0.00001f, 0.00001f)) system[row][k] = 0;
-            }
-        }
-    }
-    return product;
-}
-
-constexpr bool meets_the_phase_rule(const PhaseSet& phases) {
+constexpr float determinant_of(const PhaseSet& phases) {
     System system = system_of(phases, {});
     return eliminate(system);
 }
 
+constexpr bool is_near(float value, float expected) {
+    return is_between(value - expected, -0.00001f, 0.00001f);
+}
+
 static_assert(holds_every_element(carbonate_phases) && holds_every_element(silicate_phases),
               "NO element IN THE PHASES BUT IT IS IN THE SOLUTION");
-static_assert(!is_between(determinant(carbonate_phases), -0.00001f, 0.00001f) &&
-                  !is_between(determinant(silicate_phases), -0.00001f, 0.00001f),
+// The elimination that gives the determinant is the one that solves, so a set that passes here
+// can also never lack a pivot: the phase rule holds.
+static_assert(is_near(determinant_of(carbonate_phases), 2) &&
+                  is_near(determinant_of(silicate_phases), -1),
               "MATRIX CANNOT BE SOLVED");
-static_assert(meets_the_phase_rule(carbonate_phases) && meets_the_phase_rule(silicate_phases),
-              "Phase rule has been violated");
 
 float amount_of(Mineral mineral, const PhaseAmounts& amounts) {
     return std::ranges::find(amounts, mineral_table[mineral].name, &PhaseAmount::phase_name)
