@@ -22,11 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-template <typename T, std::size_t n>
-const T& pick(const T (&choices)[n], Random& random) {
-    return choices[random.below(static_cast<int>(n))];
-}
-
 /// Pieces of what terminals send, whole and broken, with UTF-8 that is and is not valid.
 std::string random_bytes(Random& random, int pieces) {
     constexpr const char* fragments[] = {"\x1B[A",

@@ -61,7 +61,7 @@ TEST(ProgramMenu, HighlightsWhatTheArrowsChoseWhateverTheKeys) {
         int selected = 4;
         bool ended = false;
         for (int count = 0; count < 40 && !ended; ++count) {
-            const Key key = keys[random.below(std::ssize(keys))];
+            const Key key = pick(keys, random);
             inputs.emplace_back(key);
             if (key == Key::f1) ended = selected == 6;
             if (key == Key::up || key == key_for('H')) selected = selected == 1 ? 6 : selected - 1;

@@ -9,11 +9,6 @@
 namespace vantorel::test {
 namespace {
 
-template <typename Range>
-auto pick(const Range& choices, Random& random) {
-    return choices[random.below(static_cast<int>(std::size(choices)))];
-}
-
 void damage_once(std::string& text, Random& random) {
     const std::size_t place = random.below(static_cast<int>(text.size()));
     const std::size_t line_start = text.rfind('\n', place) + 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ namespace vantorel::test {
 /// VANTOREL_FUZZ_RUNS says, from the seed VANTOREL_FUZZ_SEED on. The first failure names its seed
 /// and ends the series.
 void for_each_seed(int short_count, const std::function<void(Random&)>& run);
+
+/// One of `choices`, each as likely as the others.
+template <typename Range>
+decltype(auto) pick(const Range& choices, Random& random) {
+    return choices[random.below(static_cast<int>(std::size(choices)))];
+}
 
 /// `text` cut short, or with some bytes, numbers or lines changed, dropped or doubled.
 std::string damaged(std::string text, Random& random);
