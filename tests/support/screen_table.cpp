@@ -1,0 +1,88 @@
+#include "tests/support/screen_table.h"
+
+#include <gtest/gtest.h>
+
+#include "console/code_page.h"
+
+namespace vantorel::test {
+namespace {
+
+std::string place_of(const Shown& shown) {
+    return "row " + std::to_string(shown.row) + ", column " + std::to_string(shown.column) +
+           ", \"" + std::string{shown.text} + "\"";
+}
+
+std::string color_name(Color color) {
+    return std::to_string(static_cast<int>(color));
+}
+
+/// Where the text of one `Shown` differs from the cells of a screen.
+std::string difference(const Screen& screen, const Shown& shown) {
+    const std::string wanted = from_utf8(shown.text);
+    if (shown.row < 1 || shown.row > Screen::rows || shown.column < 1 ||
+        shown.column + static_cast<int>(wanted.size()) - 1 > Screen::max_columns)
+        return place_of(shown) + ": off the screen\n";
+    std::string found;
+    for (std::size_t index = 0; index < wanted.size(); ++index)
+        found += screen.cell(shown.row, shown.column + static_cast<int>(index)).shown();
+    if (found != wanted) return place_of(shown) + ": shows \"" + to_utf8(found) + "\"\n";
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        if (wanted[index] == ' ') continue;
+        const Cell& cell = screen.cell(shown.row, shown.column + static_cast<int>(index));
+        if (shown.foreground && cell.foreground != *shown.foreground)
+            return place_of(shown) + ": in colour " + color_name(cell.foreground) + ", not " +
+                   color_name(*shown.foreground) + "\n";
+        if (shown.background && cell.background != *shown.background)
+            return place_of(shown) + ": on background " + color_name(cell.background) + ", not " +
+                   color_name(*shown.background) + "\n";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string differences(const Screen& screen, std::span<const Shown> shows) {
+    std::string found;
+    for (const Shown& shown : shows) found += difference(screen, shown);
+    return found;
+}
+
+std::string differences(std::span<const std::string> lines, std::span<const Shown> shows) {
+    std::string found;
+    for (const Shown& shown : shows) {
+        const std::string line = shown.row >= 1 && shown.row <= static_cast<int>(lines.size())
+                                     ? lines[shown.row - 1]
+                                     : std::string{};
+        const auto start = static_cast<std::size_t>(shown.column - 1);
+        const std::string there = start < line.size() ? line.substr(start, shown.text.size()) : "";
+        if (shown.column < 1 || there != shown.text)
+            found += place_of(shown) + ": shows \"" + there + "\"\n";
+    }
+    return found;
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+void expect_screens(const std::function<Transcript(const Inputs&)>& run,
+                    std::span<const ScreenCase> cases) {
+    for (const ScreenCase& each : cases) {
+        const Transcript transcript = run(each.keys);
+        const std::string found = differences(transcript.screen(), each.shows);
+        EXPECT_EQ(found, "") << "The screen \"" << each.name << "\":\n"
+                             << found << "It shows:\n"
+                             << transcript.text();
+    }
+}
+
+}  // namespace vantorel::test
