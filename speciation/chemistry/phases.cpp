@@ -57,6 +57,11 @@ private:
 
 }  // namespace
 
+bool has_ion_activity_product(Reaction reaction) {
+    const auto is_this = [&](const Phase& phase) { return phase.reaction == reaction; };
+    return std::ranges::any_of(phases(), is_this) || std::ranges::any_of(allophanes(0), is_this);
+}
+
 LogAps compute_ion_activity_products(const Solution& solution, std::optional<float> pe_as) {
     const ProductCalculator calculator{solution, pe_as};
     auto log_ap = filled_with<LogAps>(0.0);

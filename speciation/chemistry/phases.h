@@ -45,6 +45,9 @@ std::span<const Phase> phases();
 /// The two phases whose share of silica depends on the pH.
 std::array<Phase, 2> allophanes(float ph);
 
+/// False for a reaction that no product of activities belongs to, whatever its Log AP holds.
+bool has_ion_activity_product(Reaction reaction);
+
 /// Nothing for a phase that needs an absent species or an unknown pE; 0 for a reaction that is no
 /// phase.
 using LogAps = PerReaction<std::optional<double>>;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 
+#include "speciation/chemistry/phases.h"
 #include "speciation/reports/fields.h"
 #include "speciation/reports/pages.h"
 
@@ -86,8 +87,9 @@ void write_punch_cards(TextWriter& out, const SampleReport& report) {
         cards.punch(in_window(result.solution().log_activity(species)));
     }
     for (const Reaction phase : punched_phases) {
-        cards.punch(in_window(result.log_ap[phase], -1000));
-        cards.punch(in_window(plus(result.log_ap[phase], -result.constants.log_k_t[phase])));
+        const Value log_ap = has_ion_activity_product(phase) ? result.log_ap[phase] : std::nullopt;
+        cards.punch(in_window(log_ap, -1000));
+        cards.punch(in_window(plus(log_ap, -result.constants.log_k_t[phase])));
     }
     for (const Species input : punched_inputs) cards.punch(log_ppm(sample, input));
     constexpr double ppm_to_ppb = 3;

@@ -138,8 +138,10 @@ TEST_F(Keldrix, ThePrintOptionDropsPagesButLeavesThePunchedNumbers) {
         ASSERT_THAT(cards, SizeIs(29));
         EXPECT_EQ(cards[2],
                   "  25.000   5.000 999.000 999.000 999.000   1.000" + repeated(" 999.000", 4));
-        EXPECT_EQ(cards[11].substr(32, 8), "  -3.000");              // the Log AP of reaction 97
-        EXPECT_EQ(cards[27], repeated(" 999.000", 4) + "   1.815");  // 65.4 ppb of zinc
+        EXPECT_EQ(cards[11].substr(32, 8), "  -3.000");                // the Log AP of reaction 97
+        EXPECT_EQ(cards[7].substr(48, 16), repeated(" 999.000", 2));   // reaction 0 has none,
+        EXPECT_EQ(cards[14].substr(16, 16), repeated(" 999.000", 2));  // and neither has 159
+        EXPECT_EQ(cards[27], repeated(" 999.000", 4) + "   1.815");    // 65.4 ppb of zinc
         EXPECT_EQ(cards[28], "  ");
     }
 }
