@@ -15,7 +15,7 @@ constexpr int order_list_length = 297;
 int read_slot(FieldReader& reader, std::string_view kind, int highest) {
     const std::string what = "a " + std::string{kind} + " number";
     reader.next_line(std::to_string(highest + 1) + " records");
-    const int number = reader.integer(4, what);
+    const int number = reader.given_integer(4, what);
     if (number < 0 || number > highest) {
         throw RunError{reader.at_this_line("expected " + what + " from 0 to " +
                                            std::to_string(highest) + ", found " +
@@ -30,9 +30,9 @@ void read_species(ThermodynamicData& data) {
     for (int record = 0; record <= max_species_number; ++record) {
         const int species = read_slot(reader, "species", max_species_number);
         data.species_name[species] = reader.text(species_name_width);
-        data.species_charge[species] = reader.integer(3, "a charge");
-        data.species_gfw[species] = reader.real(9, 4, "a formula weight");
-        data.species_ion_size[species] = reader.real(4, 1, "an ion size");
+        data.species_charge[species] = reader.given_integer(3, "a charge");
+        data.species_gfw[species] = reader.given_real(9, 4, "a formula weight");
+        data.species_ion_size[species] = reader.given_real(4, 1, "an ion size");
     }
 }
 
@@ -41,11 +41,11 @@ void read_reactions(ThermodynamicData& data) {
     for (int record = 0; record <= max_reaction_number; ++record) {
         const Reaction reaction = read_slot(reader, "reaction", max_reaction_number);
         data.reaction_name[reaction] = reader.text(reaction_name_width);
-        data.delta_h[reaction] = reader.real(9, 3, "a number for dH");
-        data.log_k_25[reaction] = reader.real(9, 3, "a number for log K");
-        data.min_log_k[reaction] = reader.real(9, 3, "a number for MinK");
-        data.max_log_k[reaction] = reader.real(9, 3, "a number for MaxK");
-        data.log_k_error[reaction] = reader.real(5, 2, "a number for the error");
+        data.delta_h[reaction] = reader.given_real(9, 3, "a number for dH");
+        data.log_k_25[reaction] = reader.given_real(9, 3, "a number for log K");
+        data.min_log_k[reaction] = reader.given_real(9, 3, "a number for MinK");
+        data.max_log_k[reaction] = reader.given_real(9, 3, "a number for MaxK");
+        data.log_k_error[reaction] = reader.given_real(5, 2, "a number for the error");
     }
 }
 

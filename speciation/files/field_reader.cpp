@@ -68,6 +68,18 @@ float FieldReader::single(std::size_t width, int decimals, std::string_view what
     return static_cast<float>(number);
 }
 
+int FieldReader::given_integer(std::size_t width, std::string_view what) {
+    const int number = integer(width, what);
+    refuse_if_empty(width, what);
+    return number;
+}
+
+double FieldReader::given_real(std::size_t width, int decimals, std::string_view what) {
+    const double number = real(width, decimals, what);
+    refuse_if_empty(width, what);
+    return number;
+}
+
 int FieldReader::next_free_integer(std::string_view what) {
     constexpr std::string_view separators = " \t,";
     while ((column_ = line_.find_first_not_of(separators, column_)) == std::string_view::npos) {
@@ -88,13 +100,26 @@ std::string_view FieldReader::take(std::size_t width) {
     return field;
 }
 
+/// The field is the one just taken; a cut one counts as empty.
+void FieldReader::refuse_if_empty(std::size_t width, std::string_view what) const {
+    const std::size_t start = std::min(column_ - width, line_.size());
+    if (trimmed(line_.substr(start, width)).empty()) reject(width, what);
+    if (line_.size() < column_) {
+        throw RunError{at_this_line("expected " + std::string{what} + " in columns " +
+                                    std::to_string(column_ - width + 1) + " to " +
+                                    std::to_string(column_) + ", but the line ends at column " +
+                                    std::to_string(line_.size()))};
+    }
+}
+
 /// The field is the one just taken.
 void FieldReader::reject(std::size_t width, std::string_view what) const {
     const std::size_t start = column_ - width;
-    throw RunError{at_this_line("expected " + std::string{what} + " in columns " +
-                                std::to_string(start + 1) + " to " + std::to_string(column_) +
-                                ", found \"" + std::string{trimmed(line_.substr(start, width))} +
-                                '"')};
+    const std::string_view found = trimmed(line_.substr(std::min(start, line_.size()), width));
+    throw RunError{at_this_line(
+        "expected " + std::string{what} + " in columns " + std::to_string(start + 1) + " to " +
+        std::to_string(column_) +
+        (found.empty() ? ", found nothing" : ", found \"" + std::string{found} + '"'))};
 }
 
 }  // namespace vantorel::speciation

@@ -34,6 +34,11 @@ public:
     double real(std::size_t width, int decimals, std::string_view what);
     float single(std::size_t width, int decimals, std::string_view what);
 
+    /// As `integer` and `real`, for a number that must be there: a field that is empty, or that the
+    /// line ends within, is refused.
+    int given_integer(std::size_t width, std::string_view what);
+    double given_real(std::size_t width, int decimals, std::string_view what);
+
     /// The next whole number in free form, behind any blanks, commas and line ends.
     int next_free_integer(std::string_view what);
 
@@ -42,6 +47,7 @@ public:
 
 private:
     std::string_view take(std::size_t width);
+    void refuse_if_empty(std::size_t width, std::string_view what) const;
     [[noreturn]] void reject(std::size_t width, std::string_view what) const;
 
     InputFile file_;

@@ -264,12 +264,28 @@ TEST_F(Keldrix, AFullDiskStopsTheRunAfterTheLastWholeSample) {
 }
 
 TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
+    const auto cut_record = [](const std::string& table, std::size_t line, std::size_t length) {
+        std::string text = test::shipped_file(table);
+        std::size_t start = 0;
+        for (std::size_t i = 1; i < line; ++i) start = text.find('\n', start) + 1;
+        return text.erase(start + length, text.find('\r', start) - start - length);
+    };
     const struct {
         std::string table, text, message;
     } cases[] = {
-        {"TABLE1", "   0 Ca\n 298 X\n", "line 2: expected a species number from 0 to 297"},
+        {"TABLE1", "   0 Ca+2      2  40.0780 5.0\n 298 X\n",
+         "line 2: expected a species number from 0 to 297"},
+        {"TABLE1", cut_record("TABLE1", 6, 13),
+         "line 6: expected a charge in columns 14 to 16, found nothing"},
+        {"TABLE1", cut_record("TABLE1", 6, 20),
+         "line 6: expected a formula weight in columns 17 to 25, but the line ends at column 20"},
+        {"TABLE2", cut_record("TABLE2", 1, 35),
+         "line 1: expected a number for MinK in columns 36 to 44, found nothing"},
         {"TABLE2", "  -1\n", "line 1: expected a reaction number from 0 to 543"},
-        {"TABLE2", "   0\n", "line 1: the file ends here; expected 544 records"},
+        {"TABLE2", cut_record("TABLE2", 544, 0) + "\r\n",
+         "line 544: expected a reaction number in columns 1 to 4, found nothing"},
+        {"TABLE2", "   0 Fe+3/Fe+2      10.168  -13.010    0.000    0.000 0.00\n",
+         "line 1: the file ends here; expected 544 records"},
         {"TABLE3", "1 2\n3 x\n", "line 2: expected one of 297 whole numbers"},
     };
     for (const auto& [table, text, message] : cases) {
