@@ -70,6 +70,7 @@ public:
     ExitStatus run() {
         try {
             while (const auto record = read_speciation_input_record(input_)) process(*record);
+            if (const auto line = line_before_further_samples(input_)) report_early_end(*line);
         } catch (const std::runtime_error&) {
             close_files();
             throw;
@@ -95,6 +96,13 @@ private:
             result_unit_.finish_sample();
             status_ = ExitStatus::samples_skipped;
         }
+    }
+
+    void report_early_end(int line) {
+        warn("RUN ENDED: KELDRIX.DAT, line " + std::to_string(line) +
+             ", does not begin a sample with \"****\".\n The samples after it were not computed.");
+        result_unit_.finish_sample();
+        status_ = ExitStatus::samples_skipped;
     }
 
     void write_results(const SampleReport& report) {

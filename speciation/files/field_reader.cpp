@@ -36,7 +36,8 @@ bool FieldReader::try_next_line() {
     const auto line = file_.read_line();
     line_ = line.value_or("");
     column_ = 0;
-    return line.has_value();
+    has_line_ = line.has_value();
+    return has_line_;
 }
 
 void FieldReader::next_line(std::string_view what) {

@@ -42,6 +42,12 @@ public:
     /// The next whole number in free form, behind any blanks, commas and line ends.
     int next_free_integer(std::string_view what);
 
+    /// False once `try_next_line` has found the end of the file.
+    bool has_line() const { return has_line_; }
+
+    /// Of the line read last, counted from 1.
+    int line_number() const { return file_.line_number(); }
+
     /// `problem` behind the name of the file and the number of the line.
     std::string at_this_line(std::string_view problem) const;
 
@@ -53,6 +59,7 @@ private:
     InputFile file_;
     std::string_view line_;
     std::size_t column_ = 0;
+    bool has_line_ = false;
 };
 
 }  // namespace vantorel::speciation

@@ -11,6 +11,7 @@
 namespace vantorel::speciation {
 namespace {
 
+constexpr std::string_view record_marker = "****";
 constexpr std::size_t title_width = 80;
 constexpr int pairs_per_line = 4;
 
@@ -103,8 +104,8 @@ void read_pairs(FieldReader& reader, std::string_view kind, bool (*names_slot)(i
 
 void read_species_value_lines(FieldReader& reader, SpeciationInputRecord& record) {
     reader.next_line("the line above the list of further values");
-    while (true) {
-        reader.next_line("a blank line to end the sample");
+    // An editor may have taken the blank line from the end of the file.
+    while (reader.try_next_line()) {
         const std::string flag = reader.text(4);
         if (flag == "CUN ") {
             read_pairs(reader, "species", names_species, record.concentrations, record.warnings);
@@ -121,7 +122,7 @@ void read_species_value_lines(FieldReader& reader, SpeciationInputRecord& record
 }  // namespace
 
 std::optional<SpeciationInputRecord> read_speciation_input_record(FieldReader& reader) {
-    if (!reader.try_next_line() || reader.text(4) != "****") return std::nullopt;
+    if (!reader.try_next_line() || reader.text(4) != record_marker) return std::nullopt;
 
     SpeciationInputRecord record;
     for (std::string& title : record.sample_title) {
@@ -136,6 +137,15 @@ std::optional<SpeciationInputRecord> read_speciation_input_record(FieldReader& r
     read_fixed_values(reader, {BTotal, PO4, Al, F, NO3}, record);
     read_species_value_lines(reader, record);
     return record;
+}
+
+std::optional<int> line_before_further_samples(FieldReader& reader) {
+    if (!reader.has_line()) return std::nullopt;
+    const int last_line = reader.line_number();
+    while (reader.try_next_line()) {
+        if (reader.text(4) == record_marker) return last_line;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vantorel::speciation

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "console/text.h"
@@ -219,22 +220,50 @@ TEST_F(Keldrix, ASampleThatCannotBeComputedIsSkipped) {
     }
 }
 
-TEST_F(Keldrix, ALineWithoutTheMarkerEndsTheRunAndNoSampleLeavesOldResults) {
-    sandbox.write("KELDRIX.OUT", "old");
-    sandbox.write("CARDS.EQP", "old");
-    EXPECT_EQ(run("***\r\n" + SampleBlock{}.text()), all_computed);
-    EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+TEST_F(Keldrix, AnyOtherLineInThePlaceOfAMarkerEndsTheRunAndSaysSoIfSamplesFollow) {
+    const std::string sample = SampleBlock{}.text();
+    const std::string unclosed = SampleBlock{.analysis = {{Ca, 40}, {Mn, 0.2}}}.text();
+    const struct {
+        std::string input;
+        std::optional<int> stray_line;
+        std::ptrdiff_t computed;
+    } cases[] = {
+        {"***\r\n" + sample, 1, 0},
+        {"****more" + sample + "\r\n" + sample, 18, 1},
+        {sample + "      \r\n" + sample + "x\r\n" + sample, 18, 1},
+        {sample + "\r\n\r\n  \r\n", std::nullopt, 1},
+        {sample + unclosed.substr(0, unclosed.size() - 2), std::nullopt, 2},
+    };
+    for (const auto& [input, stray_line, computed] : cases) {
+        sandbox.write("KELDRIX.OUT", "old");
+        EXPECT_EQ(run(input), stray_line ? samples_skipped : all_computed);
+        EXPECT_EQ(count_of("Date = ", pages), computed);
+        const std::string notice = "RUN ENDED: KELDRIX.DAT, line " +
+                                   std::to_string(stray_line.value_or(0)) +
+                                   ", does not begin a sample";
+        EXPECT_EQ(screen.find(notice) != std::string::npos, stray_line.has_value()) << input;
+        EXPECT_EQ(count_of(notice, pages), stray_line ? 1 : 0);
+        EXPECT_EQ(count_of("The samples after it were not computed.", pages), stray_line ? 1 : 0);
+        EXPECT_THAT(screen, EndsWith("Stop - Program terminated.\n"));
+    }
+    EXPECT_THAT(pages, Contains(StartsWith("      Mn+2      :   109   :")));
+}
 
-    EXPECT_EQ(run("****more" + SampleBlock{}.text() + "\r\n" + SampleBlock{}.text()), all_computed);
-    EXPECT_EQ(count_of("Date = ", pages), 1);
-    EXPECT_EQ(sandbox.read("CARDS.EQP"), "old");
+TEST_F(Keldrix, AFileWithoutSamplesLeavesTheOldResults) {
+    for (const std::string input : {"", "***\r\n", "\r\n\r\n"}) {
+        sandbox.write("KELDRIX.OUT", "old");
+        sandbox.write("CARDS.EQP", "old");
+        EXPECT_EQ(run(input), all_computed);
+        EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+        EXPECT_EQ(sandbox.read("CARDS.EQP"), "old");
+    }
 }
 
 TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
     const std::string good = SampleBlock{.conditions = {.punch = PunchOption::punch}}.text();
     const std::pair<std::string, std::string> cases[] = {
-        {good.substr(0, good.size() - 2),
-         "KELDRIX.DAT, line 33: the file ends here; expected a blank line"},
+        {good.substr(0, good.find("\r\n\r\n")),
+         "KELDRIX.DAT, line 32: the file ends here; expected the line above the list"},
         {"****\n\n\n\n  25.000    seven\n",
          "KELDRIX.DAT, line 22: expected a number for PH in columns 10 to 17, found \"seven\""},
     };
