@@ -63,19 +63,19 @@ void review_sample(Console& console, Sample& sample, UnitCode recorded_unit) {
 
 /// False if the file yields no sample.
 bool convert_records(Console& console, SampleReader& reader, bool edit_after_conversion_flag) {
-    OutputFile file{speciation_input_file};
+    const auto file = open_output_file(console, speciation_input_file);
     bool any_sample = false;
     while (const auto record = reader.read_sample_record()) {
         Sample sample = sample_from_record(*record);
         if (edit_after_conversion_flag) {
             review_sample(console, sample, unit_code(record->properties));
         }
-        write_speciation_input_record(file, sample);
+        write_speciation_input_record(*file, sample);
         any_sample = true;
         console.screen() << sample.sample_title << '\n';
         console.show_progress();
     }
-    return any_sample && file.commit();
+    return any_sample && file->commit();
 }
 
 }  // namespace

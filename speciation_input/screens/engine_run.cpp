@@ -5,6 +5,7 @@
 
 #include "console/files.h"
 #include "speciation_input/printable_file.h"
+#include "speciation_input/screens/error_handler.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -56,17 +57,17 @@ bool convert_out_to_prn(Console& console) {
         return false;
     }
 
-    OutputFile printable{printable_file};
+    const auto printable = open_output_file(console, printable_file);
     Screen& screen = console.screen();
     screen.color(Color::cyan, Color::black)
         << " Converting file " << speciation_result_file << " to " << printable_file << "\n\n"
         << "[          ]";
     screen.at(screen.row(), 2);
-    write_printable_pages(printable, *results, [&] {
+    write_printable_pages(*printable, *results, [&] {
         screen << '.';
         console.show_progress();
     });
-    printable.commit();
+    printable->commit();
     screen.at(screen.row(), 13) << " Done\n";
     screen.color(Color::white);
     console.show_progress();

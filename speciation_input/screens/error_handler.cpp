@@ -15,6 +15,24 @@ Recovery handle_input_prep_error(Console& console, const DeviceError& error) {
     return Recovery::end;
 }
 
+ErrorHandler mend_write_errors(Console& console) {
+    return [&console](const DeviceError& error) {
+        const ErrorCode code = error.error_code();
+        if (code != ErrorCode::disk_full && code != ErrorCode::permission_denied) throw error;
+        console.beep();
+        console.screen().tab(1) << error.what() << '\n';
+        console.pause("Press ENTER when ready");
+        return Recovery::retry;
+    };
+}
+
+std::unique_ptr<OutputFile> open_output_file(Console& console, std::string_view name) {
+    const ErrorHandler handler = mend_write_errors(console);
+    std::unique_ptr<OutputFile> file;
+    attempt(handler, [&] { file = std::make_unique<OutputFile>(name, handler); });
+    return file;
+}
+
 bool attempt_step(Console& console, const std::function<void()>& step) {
     return attempt(
         [&](const DeviceError& error) { return handle_input_prep_error(console, error); }, step);

@@ -7,6 +7,7 @@
 #include "console/files.h"
 #include "speciation_input/input_file.h"
 #include "speciation_input/sample.h"
+#include "speciation_input/screens/error_handler.h"
 #include "speciation_input/screens/review_page.h"
 
 namespace vantorel::speciation_input {
@@ -93,13 +94,13 @@ void echo_record(Console& console, const Sample& sample) {
 }  // namespace
 
 void enter_new_samples(Console& console) {
-    OutputFile file{speciation_input_file};
+    const auto file = open_output_file(console, speciation_input_file);
     do {
         const Sample sample = ask_sample(console);
-        write_speciation_input_record(file, sample);
+        write_speciation_input_record(*file, sample);
         echo_record(console, sample);
     } while (console.ask_upper("Do you wish to enter another sample Y or N ") == "Y");
-    file.commit();
+    file->commit();
 }
 
 }  // namespace vantorel::speciation_input
