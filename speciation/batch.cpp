@@ -99,7 +99,7 @@ private:
     }
 
     void report_early_end(int line) {
-        warn("RUN ENDED: KELDRIX.DAT, line " + std::to_string(line) +
+        warn("RUN ENDED: " + std::string{speciation_input_file} + ", line " + std::to_string(line) +
              ", does not begin a sample with \"****\".\n The samples after it were not computed.");
         result_unit_.finish_sample();
         status_ = ExitStatus::samples_skipped;
@@ -135,7 +135,7 @@ private:
 
     SpeciationStore& store_;
     TextWriter& screen_;
-    FieldReader input_{InputFile{"KELDRIX.DAT"}};
+    FieldReader input_{InputFile{speciation_input_file}};
     SampleOutput result_unit_{"KELDRIX.OUT"};
     SampleOutput punch_file_{"CARDS.EQP"};
     ExitStatus status_ = ExitStatus::all_computed;

@@ -1,17 +1,16 @@
-// KELDRIX.DAT, the speciation input file: 39 lines of fixed columns for each sample.
+// Writes KELDRIX.DAT, the speciation input file: 39 lines of fixed columns for each sample.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/speciation_input_file.h"
 #include "console/files.h"
 #include "console/text_writer.h"
 #include "speciation_input/sample.h"
 
 namespace vantorel::speciation_input {
-
-inline constexpr std::string_view speciation_input_file = "KELDRIX.DAT";
 
 void write_speciation_input_record(TextWriter& out, const Sample& sample);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/speciation_input_file.h"
 #include "speciation/chemistry/species.h"
 
 namespace vantorel::speciation {
@@ -42,8 +43,6 @@ enum class OxygenCouple {
     sato = 0,  ///< or other
     calc = 1,
 };
-
-enum class ConcentrationUnit { meq_l, mg_l, ppm, molality };
 
 /// What is known of a sample apart from its constituents.
 struct SampleConditions {

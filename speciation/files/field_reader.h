@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/speciation_input_file.h"
 #include "console/files.h"
 
 namespace vantorel::speciation {
@@ -34,6 +35,11 @@ public:
     double real(std::size_t width, int decimals, std::string_view what);
     float single(std::size_t width, int decimals, std::string_view what);
 
+    /// The next number of a line laid out as `input_layout` says.
+    int integer(const input_layout::Field& field, std::string_view what);
+    double real(const input_layout::Field& field, std::string_view what);
+    float single(const input_layout::Field& field, std::string_view what);
+
     /// As `integer` and `real`, for a number that must be there: a field that is empty, or that the
     /// line ends within, is refused.
     int given_integer(std::size_t width, std::string_view what);
@@ -53,6 +59,7 @@ public:
 
 private:
     std::string_view take(std::size_t width);
+    std::size_t enter_field(const input_layout::Field& field);
     void refuse_if_empty(std::size_t width, std::string_view what) const;
     [[noreturn]] void reject(std::size_t width, std::string_view what) const;
 

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "console/text.h"
+#include "tests/support/process.h"
+#include "tests/support/sandbox.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -118,6 +122,74 @@ TEST(InputFile, ConcentrationsOfAnySizeReadBackWithinATenthOfAPercent) {
             const std::string text = field_text(place, static_cast<float>(value));
             EXPECT_THAT(text, testing::HasSubstr("."));
             EXPECT_NEAR(std::stod(text) / value, 1, 0.001001) << text;
+        }
+    }
+}
+
+/// The numbers that KELDRIX echoes from its input file, by label or by species number.
+std::map<std::string, double> values_read_by_keldrix(const test::Sandbox& sandbox) {
+    const test::Finished run = test::run_process({"keldrix"});
+    EXPECT_NE(run.exit_status, 1) << run.errors;  // values this high may be skipped after the echo
+    EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("WARNING")));
+    std::map<std::string, double> read;
+    for (const std::string& line : sandbox.lines("KELDRIX.OUT")) {
+        if (line.starts_with("Species")) break;
+        const auto label = line.find(" =  ");
+        const auto number = line.find("  :   ");
+        if (line.size() > 22 && label != std::string::npos) {
+            read[std::string{trimmed(line.substr(22, label - 22))}] = std::atof(&line[label + 3]);
+        } else if (number != std::string::npos) {
+            read[std::string{trimmed(line.substr(number + 6, 3))}] = std::atof(&line[number + 15]);
+        }
+    }
+    return read;
+}
+
+TEST(InputFile, KeldrixReadsEachValueAsItWasWritten) {
+    const test::Sandbox sandbox;
+    Sample sample{.sample_title = "Spring", .density = 1.025f, .alkalinity = Alkalinity::corrected};
+    for (const auto which : sample_value_order) {
+        sample.sample_values[which] = 1.25f * static_cast<float>(which);
+    }
+    sample.sample_values[temperature] = 14.5f;
+    sample.sample_values[ph] = 6.85f;
+    sample.sample_values[eh] = -0.215f;
+    sample.sample_values[tds] = 250;  // only whole numbers have room
+    sample.sample_values[conductivity] = 12345678;
+    sample.sample_values[Pb] = 1.2345e-5f;
+    sample.sample_values[NO3] = 0.0004567f;
+    const std::pair<std::string, SampleValue> labelled[] = {
+        {"TEMP", temperature},  {"PH", ph},      {"EHM", eh},
+        {"DOC", doc},           {"DOX", oxygen}, {"ITDS", tds},
+        {"COND", conductivity},
+    };
+    // KELDRIX's species numbers of the values of lines 11 to 15, and of the trace lines.
+    constexpr int species[] = {0,   1,   2,   3,   4,   5,   6,   16,  13,  17,  34,  38,  86,
+                               44,  50,  61,  84,  7,   8,   48,  80,  87,  89,  94,  96,  97,
+                               109, 130, 145, 160, 182, 202, 204, 212, 249, 261, 262, 284, 285};
+    static_assert(std::size(species) == sample_value_count - 7);
+
+    for (const auto unit : {Unit::mg_l, Unit::ppm, Unit::meq_l, Unit::molality}) {
+        sample.unit = unit;
+        StringWriter file;
+        write_speciation_input_record(file, sample);
+        std::filesystem::remove("TABLES.OUT");
+        sandbox.write("KELDRIX.DAT", file.text());
+        auto read = values_read_by_keldrix(sandbox);
+
+        for (const auto& [label, which] : labelled) {
+            EXPECT_NEAR(read[label], sample.sample_values[which],
+                        std::abs(sample.sample_values[which]) * 0.001)
+                << label;
+        }
+        EXPECT_EQ(read["CORALK"], 1);
+        EXPECT_EQ(read["DENS"], 1.025);
+        EXPECT_EQ(read["PRNT"] + read["EHOPT"] + read["EMPOX"] + read["SIGMPH"], 0);
+        EXPECT_EQ(read["PUNCH"], 1);
+        for (std::size_t i = 0; i < std::size(species); ++i) {
+            const float written = sample.sample_values[sample_value_order[i + 7]];
+            EXPECT_NEAR(read[std::to_string(species[i])], written, written * 0.001 + 5e-9)
+                << species[i];
         }
     }
 }
