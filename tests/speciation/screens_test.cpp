@@ -177,6 +177,37 @@ TEST_F(Layouts, TheResultPage) {
     EXPECT_EQ(lines[24].size(), 30U);
 }
 
+// A notice pushes the balances down by the lines it takes.
+TEST_F(Layouts, NoticesOnTheResultPage) {
+    const SampleBlock potash{.title = "Potash", .unit = "MOL ", .analysis = {{K, 0.01}}};
+    const SampleBlock iron{
+        .title = "Iron", .unit = "MOL ", .analysis = {{Ferrous, 1e-4}, {Ferric, 1e-6}, {Cl, 2e-4}}};
+    run(potash.text() + iron.text());
+
+    const auto unbalanced = page_from("1 Potash", "Date = ");
+    const std::vector<Held> balance_notice = {
+        {5, 1, " Anal EPMCAT =   10.0001   Anal EPMAN =    0.0001"},
+        {6, 1, " ERROR IN CALCULATED CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
+        {8, 1, " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "},
+        {9, 1, " Total  Ionic  Strength   (T.I.S.) from input data =    0.00500"},
+    };
+    EXPECT_EQ(differences(unbalanced, balance_notice), "");
+    EXPECT_EQ(unbalanced[6], "");
+
+    const auto with_iron = page_from("1 Iron", "Date = ");
+    const std::vector<Held> iron_notice = {
+        {4, 1, " Anal Cond = "},
+        {6, 1,
+         " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
+         "input Eh data *****"},
+        {8, 1, " Anal EPMCAT ="},
+        {9, 1, " Calc EPMCAT ="},
+    };
+    EXPECT_EQ(differences(with_iron, iron_notice), "");
+    EXPECT_EQ(with_iron[4], "");
+    EXPECT_EQ(with_iron[6], "");
+}
+
 TEST_F(Layouts, TheRatioPageAndTheSaturationTable) {
     run(salt.text());
     const std::string margin = blanks_of(30);
