@@ -2,7 +2,8 @@
 // of KELDRIX.OUT, the punch file and the listing of the data base.
 //
 // The sample is potassium chloride at 0.01 mol/kg and 25 C, whose figures follow by hand: I = 0.01,
-// and with A = 0.5092, B = 0.3283 and an ion size of 3 each ion's coefficient is 0.9005.
+// and with A = 0.5092, B = 0.3283 and an ion size of 3 each ion's coefficient is 0.9005, while the
+// Davies equation gives 0.9021 for OH-.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -38,8 +39,8 @@ constexpr std::string_view species_records =
 constexpr int named_species = 10;
 constexpr std::string_view potassium = "   3 K         1  40.0000 3.0\r\n";
 
-// The order of the species table: K, Cl, a gap, then F.
-constexpr std::string_view species_order = "3 4 999 61\r\n";
+// The order of the species table: K, Cl, a gap, F and OH.
+constexpr std::string_view species_order = "3 4 999 61 26\r\n";
 
 std::string blanks_of(std::size_t count) {
     return std::string(count, ' ');
@@ -64,7 +65,7 @@ protected:
     Layouts() {
         sandbox.write("TABLE1",
                       repeated(potassium, 298 - named_species) + std::string{species_records});
-        sandbox.write("TABLE4", std::string{species_order} + repeated("999 ", 293));
+        sandbox.write("TABLE4", std::string{species_order} + repeated("999 ", 292));
         salt.conditions.ehm = 0.2f;
         salt.conditions.itds = 750;
         salt.conditions.cond = 1400;
@@ -169,7 +170,10 @@ TEST_F(Layouts, TheResultPage) {
          "   4  Cl       -1      349.738         349.738       1.000E-02   1.000E-02   9.005E-03"
          "      0.9005       2.046"},
         {25, 1, "  61  F        -1        0.000"},
-        {26, 1, "1"},
+        {26, 1, "  26  OH       -1" + blanks_of(16)},
+        {26, 50, blanks_of(13)},
+        {26, 87, "      0.9021"},  // Davies for OH-
+        {27, 1, "1"},
     };
     const auto lines = page_from("1 Salt", "Date = ");
     EXPECT_EQ(differences(lines, page), "");
@@ -230,7 +234,7 @@ TEST_F(Layouts, TheRatioPageAndTheSaturationTable) {
          "     Phase           Log AP/KT    Sigma(A)    Sigma(T) Log AP/MinKT Log AP/MaxKT   "
          "Log AP      Log KT     Log MinKT   Log MaxKT"},
     };
-    const auto lines = page_from("  61  F");
+    const auto lines = page_from("  26  OH");
     EXPECT_EQ(differences(lines.subspan(1), ratios), "");
     for (const std::size_t empty : {2, 4, 6, 18}) EXPECT_EQ(lines[empty], "") << empty;
     EXPECT_EQ(lines[1], "1");
