@@ -1,0 +1,337 @@
+// What KELDRIX shows and writes, held text by text at its line and column: the screen, the pages
+// of KELDRIX.OUT, the punch file and the listing of the data base.
+//
+// The sample is potassium chloride at 0.01 mol/kg and 25 C, whose figures follow by hand: I = 0.01,
+// and with A = 0.5092, B = 0.3283 and an ion size of 3 each ion's coefficient is 0.9005, while the
+// Davies equation gives 0.9021 for OH-.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/text.h"
+#include "speciation/batch.h"
+#include "tests/speciation/sample_block.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/screen_table.h"
+
+namespace vantorel::speciation {
+namespace {
+
+using test::Shown;
+
+// Species: number, name, charge, formula weight and ion size, in the columns that they are read
+// from. The slots that are not named keep the values they start with.
+constexpr std::string_view species_records =
+    "   0 Ca        2  40.0800 6.0\r\n"
+    "   1 Mg        2  24.3120 6.5\r\n"
+    "   2 Na        1  22.9898 4.0\r\n"
+    "   4 Cl       -1  35.0000 3.0\r\n"
+    "   5 SO4      -2  96.0616 5.0\r\n"
+    "   7 Fe+2      2  55.8470 6.0\r\n"
+    "  12 CaOH      1  57.0870 6.0\r\n"
+    "  26 OH       -1  17.0000 3.0\r\n"
+    "  50 Al        3  26.9815 9.0\r\n"
+    "  61 F        -1  18.9984 3.5\r\n";
+constexpr int named_species = 10;
+constexpr std::string_view potassium = "   3 K         1  40.0000 3.0\r\n";
+
+// The order of the species table: K, Cl, a gap, F and OH.
+constexpr std::string_view species_order = "3 4 999 61 26\r\n";
+
+std::string blanks_of(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+/// A text at its line and column that, unlike a `Shown`, keeps its own characters.
+struct Held {
+    int row;
+    int column;
+    std::string text;
+};
+
+std::string differences(std::span<const std::string> lines, const std::vector<Held>& held) {
+    std::vector<Shown> shows;
+    for (const Held& each : held)
+        shows.push_back({.row = each.row, .column = each.column, .text = each.text});
+    return test::differences(lines, shows);
+}
+
+class Layouts : public testing::Test {
+protected:
+    Layouts() {
+        sandbox.write("TABLE1",
+                      repeated(potassium, 298 - named_species) + std::string{species_records});
+        sandbox.write("TABLE4", std::string{species_order} + repeated("999 ", 292));
+        salt.conditions.ehm = 0.2f;
+        salt.conditions.itds = 750;
+        salt.conditions.cond = 1400;
+    }
+
+    void run(const std::string& input) {
+        sandbox.write("KELDRIX.DAT", input);
+        std::ostringstream out;
+        std::ostringstream errors;
+        ASSERT_EQ(run_speciation_batch(out, errors), ExitStatus::all_computed) << errors.str();
+        screen = test::lines_of(out.str());
+        pages = sandbox.lines("KELDRIX.OUT");
+    }
+
+    /// The lines from the first that begins with `start` and holds `within`.
+    std::span<const std::string> page_from(std::string_view start,
+                                           std::string_view within = "") const {
+        const auto first = std::ranges::find_if(pages, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(within) != std::string::npos;
+        });
+        EXPECT_NE(first, pages.end()) << start;
+        return {first, pages.end()};
+    }
+
+    test::Sandbox sandbox;
+    SampleBlock salt{.title = "Salt",
+                     .conditions = {.punch = PunchOption::punch},
+                     .unit = "MOL ",
+                     .analysis = {{K, 0.01}, {Cl, 0.01}, {F, -1}}};
+    std::vector<std::string> screen;
+    std::vector<std::string> pages;
+};
+
+TEST_F(Layouts, TheScreenShowsEachTitleTheWarningsAndTheEnd) {
+    const SampleBlock potash{.title = "Potash", .unit = "MOL ", .analysis = {{K, 0.01}}};
+    run(salt.text() + potash.text());
+    const std::vector<Held> shown = {
+        {1, 1, " Salt"},
+        {2, 1, " Potash"},
+        {4, 1, " ERROR IN INPUT CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
+        {5, 1, " ANAL EPMCAT =      10.0001   ANAL EPMAN =    0.0001"},
+        {6, 1, " ERROR IN CALCULATED CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
+        {8, 1,
+         " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "
+         "cation/anion balance =  199.99"},
+        {9, 1, "Stop - Program terminated."},
+    };
+    EXPECT_EQ(differences(screen, shown), "");
+    EXPECT_THAT(screen, testing::SizeIs(9));
+    EXPECT_EQ(screen[2], "");
+    EXPECT_EQ(screen[6], "");
+}
+
+TEST_F(Layouts, TheResultPage) {
+    run(salt.text());
+    const std::string no_couples = repeated("    9.900  0.000", 7);
+    const std::string no_pe = repeated("  100.000  0.000", 7);
+    const std::string title = padded("Salt", 80);
+    const std::vector<Held> page = {
+        {1, 1, "1 " + title + blanks_of(9) + "Date = "},
+        {1, 101, "/"},
+        {1, 104, "/"},
+        {1, 107, "  "},
+        {1, 111, ":"},
+        {2, 1, " Second title"},
+        {3, 1, "      DOX =       0.0000          DOC =       0.0      INPUT TDS =    750.0"},
+        {4, 1, " Anal Cond =   1400.0      Calc Cond =   1417.9"},
+        {5, 1,
+         " Anal EPMCAT =   10.0001   Anal EPMAN =   10.0001   Percent difference in input "
+         "cation/anion balance =    0.0000"},
+        {6, 1,
+         " Calc EPMCAT =   10.0001   Calc EPMAN =   10.0001   Percent difference in calc  "
+         "cation/anion balance =    0.0000"},
+        {7, 1, " Total  Ionic  Strength   (T.I.S.) from input data =    0.01000"},
+        {8, 1, " Effective Ionic Strength (E.I.S.) from speciation =    0.01000"},
+        {10, 1, blanks_of(35) + "Sato" + blanks_of(44) + "Calc"},
+        {11, 1,
+         "   Input  Sigma   Fe3/Fe2 Sigma   H2O2/O2 Sigma   NO3/NO2 Sigma   NO3/NH4 Sigma   "
+         "H2O2/O2 Sigma   SO4/S=  Sigma   As5/As3 Sigma"},
+        {12, 1,
+         "   - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - Eh - - - - - - - - - - "
+         "- - - - - - - - - - - - - - - - - - - - -"},
+        {13, 1, "   0.200  0.000" + no_couples},
+        {15, 1,
+         "   - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - pE - - - - - - - - - - "
+         "- - - - - - - - - - - - - - - - - - - - -"},
+        {16, 1, "   3.381  0.000" + no_pe},
+        {18, 1, blanks_of(27) + "Effective"},
+        {19, 1,
+         "     T      pH    TDS ppm  Ionic Str   pO2 Atm   pCO2 Atm   pCH4 Atm   CO2 Tot   "
+         "Uncom CO2  ppm Uncom CO2   Ncrb Alk     aH2O"},
+        {20, 1, "   25.00   7.000    749.4   0.01000"},
+        {20, 47, "   0.00E+00   0.00E+00   0.00000   0.00E+00     0.00E+00"},
+        {20, 117, "     0.9997"},
+        {22, 1,
+         "   I  Species         Anal ppm          Calc ppm     Anal Molal  Calc Molal  Activity"
+         "      Act Coeff   -Log Act"},
+        {23, 1,
+         "   3  K         1      399.700         399.700       1.000E-02   1.000E-02   9.005E-03"
+         "      0.9005       2.046"},
+        {24, 1,
+         "   4  Cl       -1      349.738         349.738       1.000E-02   1.000E-02   9.005E-03"
+         "      0.9005       2.046"},
+        {25, 1, "  61  F        -1        0.000"},
+        {26, 1, "  26  OH       -1" + blanks_of(16)},
+        {26, 50, blanks_of(13)},
+        {26, 87, "      0.9021"},  // Davies for OH-
+        {27, 1, "1"},
+    };
+    const auto lines = page_from("1 Salt", "Date = ");
+    EXPECT_EQ(differences(lines, page), "");
+    for (const std::size_t empty : {9, 14, 17, 21}) EXPECT_EQ(lines[empty - 1], "") << empty;
+    EXPECT_EQ(lines[24].size(), 30U);
+}
+
+// A notice pushes the balances down by the lines it takes.
+TEST_F(Layouts, NoticesOnTheResultPage) {
+    const SampleBlock potash{.title = "Potash", .unit = "MOL ", .analysis = {{K, 0.01}}};
+    const SampleBlock iron{
+        .title = "Iron", .unit = "MOL ", .analysis = {{Ferrous, 1e-4}, {Ferric, 1e-6}, {Cl, 2e-4}}};
+    run(potash.text() + iron.text());
+
+    const auto unbalanced = page_from("1 Potash", "Date = ");
+    const std::vector<Held> balance_notice = {
+        {5, 1, " Anal EPMCAT =   10.0001   Anal EPMAN =    0.0001"},
+        {6, 1, " ERROR IN CALCULATED CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
+        {8, 1, " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "},
+        {9, 1, " Total  Ionic  Strength   (T.I.S.) from input data =    0.00500"},
+    };
+    EXPECT_EQ(differences(unbalanced, balance_notice), "");
+    EXPECT_EQ(unbalanced[6], "");
+
+    const auto with_iron = page_from("1 Iron", "Date = ");
+    const std::vector<Held> iron_notice = {
+        {4, 1, " Anal Cond = "},
+        {6, 1,
+         " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
+         "input Eh data *****"},
+        {8, 1, " Anal EPMCAT ="},
+        {9, 1, " Calc EPMCAT ="},
+    };
+    EXPECT_EQ(differences(with_iron, iron_notice), "");
+    EXPECT_EQ(with_iron[4], "");
+    EXPECT_EQ(with_iron[6], "");
+}
+
+TEST_F(Layouts, TheRatioPageAndTheSaturationTable) {
+    run(salt.text());
+    const std::string margin = blanks_of(30);
+    const std::vector<Held> ratios = {
+        {1, 1, "1"},
+        {3, 1, " Salt"},
+        {5, 1, blanks_of(18) + "   Mole ratios from analytical molality   -   Log activity ratios"},
+        {7, 1, margin + "Cl/Ca       =   0.0000E+00        Log Ca      /H2  =      0.0000"},
+        {8, 1, margin + "Cl/Mg       =   0.0000E+00        Log Mg      /H2  =      0.0000"},
+        {9, 1, margin + "Cl/Na       =   0.0000E+00        Log Na      /H1  =      0.0000"},
+        {10, 1, margin + "Cl/K        =   1.0000E+00        Log K       /H1  =      4.9545"},
+        {11, 1, margin + "Cl/Al       =   0.0000E+00        Log Al      /H3  =      0.0000"},
+        {12, 1, margin + "Cl/Fe+2     =   0.0000E+00        Log Fe+2    /H2  =      0.0000"},
+        {13, 1, margin + "Cl/SO4      =   0.0000E+00        Log Ca/Mg        =      0.0000"},
+        {14, 1, margin + "CL/HCO3     =   0.0000E+00        LOG NA/K         =      0.0000"},
+        {15, 1, margin + "Ca/Mg       =   0.0000E+00        Log Ca/K2        =      0.0000"},
+        {16, 1, margin + "Na/K        =   0.0000E+00        Log Diss Fe/H2   =      0.0000"},
+        {17, 1, "1 " + padded("Salt", 80)},
+        {19, 1,
+         "     Phase           Log AP/KT    Sigma(A)    Sigma(T) Log AP/MinKT Log AP/MaxKT   "
+         "Log AP      Log KT     Log MinKT   Log MaxKT"},
+    };
+    const auto lines = page_from("  26  OH");
+    EXPECT_EQ(differences(lines.subspan(1), ratios), "");
+    for (const std::size_t empty : {2, 4, 6, 18}) EXPECT_EQ(lines[empty], "") << empty;
+    EXPECT_EQ(lines[1], "1");
+}
+
+TEST_F(Layouts, ThePunchedBlock) {
+    run(salt.text());
+    const std::string none = " 999.000";
+    const std::vector<Held> block = {
+        {1, 1, padded("Salt", 80)},
+        {2, 1, padded("Second title", 80)},
+        {3, 1,
+         "  25.000   7.000   3.381" + repeated(none, 2) + "   1.000" + repeated(none, 3) +
+             "  -2.046"},
+        {4, 1, "  -2.046" + repeated(none, 8)},
+        {24, 49, none + "   2.602   2.544" + none},
+        {27, 1, repeated(none, 10)},
+        {28, 1, repeated(none, 5)},
+        {29, 1, "  "},
+    };
+    const auto cards = sandbox.lines("CARDS.EQP");
+    EXPECT_EQ(differences(cards, block), "");
+    ASSERT_THAT(cards, testing::SizeIs(29));
+    for (std::size_t line = 2; line < 27; ++line) EXPECT_EQ(cards[line].size(), 80U) << line + 1;
+    EXPECT_EQ(cards[27].size(), 40U);
+    EXPECT_EQ(cards[28].size(), 2U);
+}
+
+// Named reactions 11, 12, 62 and 300; every other one keeps what it starts with.
+constexpr std::string_view reaction_records =
+    "  11 Aragonite      -2.589   -8.336    0.000    0.000 0.02\r\n"
+    "  12 Calcite        -2.297   -8.475   -8.600   -8.400 0.05\r\n"
+    "  62 Fluorite        4.690  -10.600    0.000    0.000 0.10\r\n";
+constexpr std::string_view filler_reaction =
+    " 300 Filler          0.000   -1.500    0.000    0.000 0.10\r\n";
+
+TEST_F(Layouts, TheListingOfTheDataBase) {
+    sandbox.write("TABLE2", repeated(filler_reaction, 541) + std::string{reaction_records});
+    run("");
+    const std::string heading =
+        "1  I   Page2            dH      MaxKto    MinKto    LogKto     Error" + blanks_of(9) +
+        "I   Page1     Z  DHa     GFW";
+    const std::string starting_values = "     1.000     1.000     1.000     1.000  ";
+    const std::vector<Held> listing = {
+        {1, 1, heading},
+        {2, 1,
+         "   0  " + blanks_of(12) + starting_values +
+             "   0.100         0  Ca         2  6.0"
+             "   40.0800"},
+        {5, 1,
+         "   3  " + blanks_of(12) + starting_values +
+             "   0.100         3  K          1  3.0"
+             "   40.0000"},
+        {13, 1,
+         "  11  Aragonite       -2.589     0.000     0.000    -8.336     0.020        11  "
+         "           1  1.0    1.0000"},
+        {14, 1,
+         "  12  Calcite         -2.297    -8.400    -8.600    -8.475 *   0.050        12  "
+         "CaOH       1  6.0   57.0870"},
+        {60, 1, "  58  "},
+        {61, 1, heading},
+        {62, 1, "  59  "},
+        {305, 1, " 298  " + blanks_of(12) + starting_values + "   0.100"},
+        {307, 1, " 300  Filler           0.000     0.000     0.000    -1.500     0.100"},
+        {541, 1, heading},
+        {554, 1, " 543  "},
+        {556, 1, "  \"*\" Denotes that an analytical expression for Kt has been used"},
+        {557, 1,
+         "1Summary of analytical expressions of the form Log K = A + B*T + C/T + D*T**2 + "
+         "E/T**2 + F*LOG10(T)"},
+        {559, 1,
+         "   I  React Product         A           B            C              D             E"
+         "            F"},
+        {560, 1,
+         "  12  Calcite           -171.9065  -0.07799300    2839.3190    0.00000E+00   "
+         "0.000000E+00    71.59500"},
+        {568, 1,
+         "  62  Fluorite           109.2500   0.00240000   -3120.9800   -4.90000E-07  "
+         "-2.088470E+03   -37.62424"},
+        {578, 1,
+         " 135  " + blanks_of(12) +
+             "        -1.0190   0.01283600       0.0000    "
+             "0.00000E+00   0.000000E+00     0.00000"},
+        {582, 1, " 220  "},
+        {583, 1, "1Reference numbers for all possible numbered input constituents:"},
+        {585, 1, "    Number   Constituent   Z"},
+        {586, 1, "      0          Ca        2"},
+        {589, 1, "      3          K         1"},
+        {590, 1, "      4          Cl       -1"},
+        {624, 1, "    285                    1"},
+    };
+    const auto lines = sandbox.lines("TABLES.OUT");
+    EXPECT_EQ(differences(lines, listing), "");
+    EXPECT_THAT(lines, testing::SizeIs(624));
+    for (const std::size_t empty : {555, 558, 584}) EXPECT_EQ(lines[empty - 1], "") << empty;
+    EXPECT_EQ(lines[304].size(), 68U);  // no species has the number 298
+}
+
+}  // namespace
+}  // namespace vantorel::speciation

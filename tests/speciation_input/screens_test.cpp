@@ -1,0 +1,353 @@
+// Every screen of KLDXINPT, and the file it writes from the keyboard, held text by text at its
+// place and in its colours.
+#include <string>
+#include <vector>
+
+#include "console/text.h"
+#include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/screen_table.h"
+
+namespace vantorel::speciation_input {
+namespace {
+
+using test::ScreenCase;
+using test::Shown;
+
+constexpr Color black = Color::black;
+constexpr Color white = Color::white;
+constexpr Color gray = Color::gray;
+constexpr Color cyan = Color::cyan;
+constexpr Color yellow = Color::yellow;
+constexpr Color light_red = Color::light_red;
+
+const std::string blank_line(80, ' ');
+
+/// Keys from the title screen on.
+Transcript run_from_title(const Inputs& keys) {
+    return test::run_dialogue(run_input_preparation, keys);
+}
+
+class Screens : public Kldxinpt {};
+
+TEST_F(Screens, TitleAndMenu) {
+    const std::vector<ScreenCase> cases = {
+        {"title",
+         {},
+         {{3, 25, "Data Input Routine for KELDRIX", yellow},
+          {5, 32, "Version 2.10L 9/94", white},
+          {22, 28, "Press ENTER  to continue  ", white}}},
+        {"menu without KELDRIX.DAT",
+         {enter},
+         {{1, 1, std::string_view{blank_line}},
+          {2, 1, "1. Run last KELDRIX.DAT file - not an option", gray},
+          {3, 1, "2. Enter new data file", white},
+          {4, 1, "3. Convert [QUORINE]  *.H2O file ", white},
+          {5, 1, "4. Exit program", white},
+          {6, 1, std::string_view{blank_line}},
+          {7, 1, "Enter option  ", white}}},
+        {"an option that is not on offer",
+         {enter, "1"},
+         {{2, 1, "1. Run last KELDRIX.DAT file - not an option", gray}, {7, 1, "Enter option "}}},
+        {"the edit question of a conversion",
+         {enter, "3"},
+         {{1, 1, "Do you wish to edit data after conversion Y or N  ", white}}},
+        {"a conversion without sample files",
+         {enter, "3", "N"},
+         {{1, 1, "Do you wish to edit data after conversion Y or N N"},
+          {4, 1, "There are no *.H2O files"},
+          {5, 1, "Press ENTER to continue"}}},
+        {"the menu after a search found no sample file",
+         {enter, "3", "N", enter},
+         {{2, 1, "1. Run last KELDRIX.DAT file - not an option", gray},
+          {4, 1, "3. Convert [QUORINE]  *.H2O file- not an option", gray},
+          {5, 1, "4. Exit program", white}}},
+    };
+    test::expect_screens(run_from_title, cases);
+
+    sandbox.write("KELDRIX.DAT", "****\r\nSpring, north\r\n\r\n");
+    const std::vector<ScreenCase> with_input = {
+        {"menu with KELDRIX.DAT",
+         {enter},
+         {{1, 1, "First sample in KELDRIX.DAT file is Spring, north", white},
+          {2, 1, std::string_view{blank_line}},
+          {3, 1, "1. Run last KELDRIX.DAT file  ", white},
+          {4, 1, "2. Enter new data file", white},
+          {5, 1, "3. Convert [QUORINE]  *.H2O file", white},
+          {6, 1, "4. Exit program", white},
+          {8, 1, "Enter option  ", white}}},
+        {"KELDRIX wrote nothing",
+         {enter, "1"},
+         {{8, 1, "Enter option 1"},
+          {10, 1, "KELDRIX program now running"},
+          {12, 1, "EMPTY KELDRIX.OUT FILE!", light_red, black},
+          {13, 1, "Press ENTER to continue ", light_red, black}}},
+    };
+    let_engine_do("true");
+    test::expect_screens(run_from_title, with_input);
+
+    sandbox.write("KELDRIX.DAT", "");
+    test::expect_screens(run_from_title,
+                         std::vector<ScreenCase>{{"menu with an empty KELDRIX.DAT",
+                                                  {enter},
+                                                  {{1, 1, "There is no KELDRIX.DAT file ", white},
+                                                   {3, 1,
+                                                    "1. Run last KELDRIX.DAT file - not "
+                                                    "an option",
+                                                    gray},
+                                                   {8, 1, "Enter option "}}}});
+}
+
+// One sample typed in, from its description to the run of KELDRIX.
+TEST_F(Screens, KeyboardEntry) {
+    const Inputs title = {enter, "2"};
+    const Inputs unit = title + Inputs{"Spring, north"};
+    const Inputs first_values = unit + Inputs{"1", "10", "100", "12", "7.5", "", "", "", "40"};
+    const Inputs major_values = first_values + Inputs{"10", "20", "2", "35", "48", "244", "", "",
+                                                      "",   "18", "",  "",   "",   "",    ""};
+    const Inputs page_1 = major_values + Inputs{"6"};
+    const Inputs traces = page_1 + Inputs{"N"} + answers(21, {"0.05"});
+    const Inputs page_2 = traces + Inputs{enter};
+    const Inputs alkalinity = page_2 + Inputs{"N"};
+    const Inputs echo = alkalinity + Inputs{"1", ""};
+    const Inputs another = echo + Inputs{enter};
+
+    const std::vector<Shown> first_review_page = {
+        {1, 1, " 1 "},
+        {1, 10, "COND"},
+        {1, 20, " 10 "},
+        {1, 40, " 13 "},
+        {1, 50, "SO4"},
+        {1, 60, " 48 "},
+        {2, 1, " 2 "},
+        {2, 10, "TDS"},
+        {2, 20, " 100 "},
+        {2, 40, " 14 "},
+        {2, 50, "HCO3"},
+        {2, 60, " 244 "},
+        {3, 10, "TEMP"},
+        {3, 20, " 12 "},
+        {3, 50, "Fe total"},
+        {4, 10, "pH"},
+        {4, 20, " 7.5 "},
+        {4, 50, "H2S"},
+        {5, 10, "Eh"},
+        {5, 20, " 9.9 "},
+        {5, 50, "CO3"},
+        {6, 10, "DOC"},
+        {6, 50, "SiO2"},
+        {6, 60, " 18 "},
+        {7, 10, "DO"},
+        {7, 50, "NH4"},
+        {8, 10, "Ca"},
+        {8, 20, " 40 "},
+        {8, 50, "B total"},
+        {9, 10, "Mg"},
+        {9, 50, "PO4"},
+        {10, 1, " 10 "},
+        {10, 10, "Na"},
+        {10, 50, "Al"},
+        {11, 10, "K"},
+        {11, 20, " 2 "},
+        {11, 50, "F"},
+        {12, 1, " 12 "},
+        {12, 10, "Cl"},
+        {12, 20, " 35 "},
+        {12, 40, " 24 "},
+        {12, 50, "NO3"},
+        {12, 60, " 6 "},
+        {15, 1, "Do you wish to make any changes? Y or N or S to skip trace elements "},
+    };
+    std::vector<Shown> changes = first_review_page;
+    changes.insert(changes.end(), {{16, 1, "Enter number to be changed 1"},
+                                   {17, 1, "Enter new value            -1"},
+                                   {18, 1, "Value must be > or = 0 "},
+                                   {19, 1, "Enter new value             "}});
+
+    const std::vector<ScreenCase> cases = {
+        {"description", title, {{1, 1, "Enter sample desription"}, {2, 1, " --> "}}},
+        {"unit",
+         unit,
+         {{2, 1, "1. mg/L (default)"},
+          {3, 1, "2. ppm"},
+          {4, 1, "3. meq/L"},
+          {5, 1, "4. molality"},
+          {7, 1, "Choose option -->  "}}},
+        {"a unit that is not offered",
+         unit + Inputs{"5"},
+         {{7, 1, "Choose option --> 5"},
+          {8, 1, "Input out of range "},
+          {9, 1, "Choose option -->  "}}},
+        {"the first values below the unit",
+         first_values,
+         {{2, 1, "1. mg/L (default)"},
+          {7, 1, "Choose option --> 1"},
+          {8, 1, "COND --> 10"},
+          {9, 1, "TDS --> 100"},
+          {10, 1, "TEMP --> 12"},
+          {11, 1, "pH --> 7.5"},
+          {12, 1, "Eh --> "},
+          {13, 1, "DOC --> "},
+          {14, 1, "DO --> "},
+          {15, 1, "Ca --> 40"},
+          {16, 1, "Mg --> "}}},
+        {"the values from Cl on a new screen",
+         major_values,
+         {{1, 1, "Cl --> 35"},
+          {2, 1, "SO4 --> 48"},
+          {3, 1, "HCO3 --> 244"},
+          {4, 1, "Fe total --> "},
+          {9, 1, "B total --> "},
+          {13, 1, "NO3 --> "}}},
+        {"review of the major values", page_1, first_review_page},
+        {"a change refused and asked again", page_1 + Inputs{"Y", "1", "-1"}, changes},
+        {"the trace values",
+         traces,
+         {{1, 1, "Fe+2 --> 0.05"},
+          {2, 1, "Fe+3 --> "},
+          {4, 1, "LI --> "},
+          {18, 1, "As total --> "},
+          {19, 1, "As+3 --> "},
+          {21, 1, "Fulvate --> "},
+          {22, 1, "Humate --> "}}},
+        {"review of the trace values",
+         page_2,
+         {{1, 1, " 1 "},
+          {1, 10, "Fe+2"},
+          {1, 20, " .05 "},
+          {1, 40, " 13 "},
+          {1, 50, "Cd"},
+          {1, 60, " 0 "},
+          {3, 10, "Cs"},
+          {3, 50, "NO2-"},
+          {10, 1, " 10 "},
+          {10, 10, "Mn"},
+          {10, 50, "Humate"},
+          {11, 1, " 11 "},
+          {11, 10, "Cu"},
+          {11, 40, "               "},
+          {12, 1, " 12 "},
+          {12, 10, "Zn"},
+          {12, 40, "               "},
+          {15, 1, "Do you wish to make any changes? Y or N or S to skip trace elements "}}},
+        {"alkalinity",
+         alkalinity,
+         {{1, 1, "Alkalinity options"},
+          {3, 1, "1. Alkalinity not corrected for non-carbonates (default)"},
+          {4, 1, "2. Alkalinity corrected for non-carbonate species"},
+          {5, 1, "3. Alkalinity input is total carbon"},
+          {7, 1, "Choice -->  "}}},
+        {"an alkalinity option that is not offered",
+         alkalinity + Inputs{"4"},
+         {{7, 1, "Choice --> 4"}, {8, 1, "Enter 1, 2 or 3 only "}, {9, 1, "Choice -->  "}}},
+        {"density", alkalinity + Inputs{"1"}, {{9, 1, "Enter density (default =1) "}}},
+        {"the record echoed",
+         echo,
+         {{10, 1, "****"},
+          {11, 1, "Spring, north"},
+          {13, 1, "|.TEMP.| |..pH..| |..Eh..| |.DOC..| |..DO..| |CORALK|"},
+          {14, 1, "  12.000    7.500    9.900    0.000    0.000        0 "},
+          {15, 1, "|UN||.Density.||PRNT||PNCH||EHOP|"},
+          {16, 1, "MG/L    1.00000     0     1     0"},
+          {17, 1, "|.EMPOX||.ITDS | |.COND.| |.SIGMADO..||.SIGMAEH..||.SIGMAPH..|"},
+          {18, 1, "       0    100.      10.       0.0000      0.0000      0.0000"},
+          {19, 1, "|....Ca....||....Mg....||....Na....||.....K....||....Cl....||...SO4....|"},
+          {20, 1, "       40.00       10.00       20.00        2.00       35.00       48.00"},
+          {21, 1, "|...HCO3...||..Fe tot..||...H2S....||...CO3....||...SiO2...||...NH4....|"},
+          {22, 1, "    244.0000      0.0000      0.0000      0.0000     18.0000      0.0000"},
+          {23, 1, "|..B tot...||...PO4....||....Al....||.....F....||...NO3....|"},
+          {24, 1, "   0.0000000   0.0000000   0.0000000   0.0000000   6.0000000"},
+          {25, 1, "Press ENTER to continue "}}},
+        {"the traces echoed",
+         another,
+         {{3, 1, "CUN    8      0.00000"},
+          {22, 1, "CUN  284      0.00000"},
+          {23, 1, "CUN  285      0.00000"},
+          {24, 1, std::string_view{blank_line}},
+          {25, 1, "Do you wish to enter another sample Y or N  "}}},
+    };
+    test::expect_screens(run_from_title, cases);
+
+    const auto run = run_from_title(another + Inputs{"N"});
+    EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Spring, north");
+
+    std::vector<Shown> file = {
+        {1, 1, "****"},
+        {2, 1, "Spring, north"},
+        {3, 1, std::string_view{blank_line}},
+        {4, 1, "|.TEMP.| |..pH..| |..Eh..| |.DOC..| |..DO..| |CORALK|"},
+        {5, 1, "  12.000    7.500    9.900    0.000    0.000        0 "},
+        {6, 1, "|UN||.Density.||PRNT||PNCH||EHOP|"},
+        {7, 1, "MG/L    1.00000     0     1     0"},
+        {8, 1, "|.EMPOX||.ITDS | |.COND.| |.SIGMADO..||.SIGMAEH..||.SIGMAPH..|"},
+        {9, 1, "       0    100.      10.       0.0000      0.0000      0.0000"},
+        {10, 1, "|....Ca....||....Mg....||....Na....||.....K....||....Cl....||...SO4....|"},
+        {11, 1, "       40.00       10.00       20.00        2.00       35.00       48.00"},
+        {12, 1, "|...HCO3...||..Fe tot..||...H2S....||...CO3....||...SiO2...||...NH4....|"},
+        {13, 1, "    244.0000      0.0000      0.0000      0.0000     18.0000      0.0000"},
+        {14, 1, "|..B tot...||...PO4....||....Al....||.....F....||...NO3....|"},
+        {15, 1, "      0.0000      0.0000      0.0000      0.0000      6.0000"},
+        {16, 1, std::string_view{blank_line}},
+        {17, 1, "CUN    7    0.0500000"},
+        {18, 1, "CUN    8    0.0000000"},
+        {38, 1, "CUN  285    0.0000000"},
+        {39, 1, std::string_view{blank_line}},
+    };
+    const std::vector<std::string> lines = sandbox.lines("KELDRIX.DAT");
+    EXPECT_EQ(lines.size(), 39U);
+    EXPECT_EQ(test::differences(lines, file), "");
+}
+
+// A sample file converted, with and without a look at its values.
+TEST_F(Screens, Conversion) {
+    sandbox.write("WELLS.H2O", record_line("Well A", 40) + record_line("Well B", 2));
+    const Inputs listing = {enter, "3", "N"};
+    const std::vector<ScreenCase> cases = {
+        {"the sample files",
+         listing,
+         {{3, 1, "WELLS.H2O"}, {5, 1, "Enter file name for comversion to kldx input file  "}}},
+        {"a name that is not there",
+         listing + Inputs{"LAKES"},
+         {{5, 1, "Enter file name for comversion to kldx input file LAKES"},
+          {7, 1, "Samples in file are: ", cyan},
+          {9, 1, "Bad file name", white},
+          {10, 1, "Enter file name for comversion to kldx input file ", white}}},
+        {"review of a converted sample",
+         {enter, "3", "Y", "WELLS"},
+         {{1, 1, "Well A"},
+          {2, 1, " 1 "},
+          {2, 10, "COND"},
+          {2, 40, " 13 "},
+          {2, 50, "SO4"},
+          {4, 10, "TEMP"},
+          {4, 20, " 25 "},
+          {5, 10, "pH"},
+          {5, 20, " 7 "},
+          {6, 10, "Eh"},
+          {6, 20, " 9.999 "},
+          {9, 10, "Ca"},
+          {9, 20, " 40 "},
+          {13, 1, " 12 "},
+          {13, 10, "Cl"},
+          {13, 50, "NO3"},
+          {15, 1, "Do you wish to make any changes? Y or N or S to skip trace elements "}}},
+    };
+    test::expect_screens(run_from_title, cases);
+
+    // A copy that fails holds the screen of the run until ENTER.
+    std::filesystem::create_directory("WELLS.KLD");
+    const auto run = run_from_title(listing + Inputs{"WELLS"});
+    const Screen* converted = run.screen_with("Done");
+    ASSERT_NE(converted, nullptr);
+    const std::vector<Shown> samples = {
+        {7, 1, "Samples in file are: ", cyan},
+        {9, 1, "Well A", white},
+        {10, 1, "Well B", white},
+        {12, 1, "KELDRIX program now running"},
+        {14, 1, " Converting file KELDRIX.OUT to KELDRIX.PRN", cyan, black},
+        {16, 1, "[.         ] Done", cyan, black},
+    };
+    EXPECT_EQ(test::differences(*converted, samples), "") << test::text_of(*converted);
+}
+
+}  // namespace
+}  // namespace vantorel::speciation_input
