@@ -181,6 +181,26 @@ TEST_F(Layouts, TheResultPage) {
     EXPECT_EQ(lines[24].size(), 30U);
 }
 
+// Each pass leaves one line under the heading. A ligand group that the sample lacks has a total of
+// 0, so its residual is 0.
+TEST_F(Layouts, TheIterationPage) {
+    run(salt.text());
+    const std::string zero = "0.000000E+00";
+    const std::vector<Held> page = {
+        {1, 1, "1Salt"},
+        {2, 1, " Second title"},
+        {6, 1,
+         " ITER  S1-AnalCO3     S2-AnalSO4      S3-AnalF      S4-AnalPO4     S5-AnalCL "
+         "     S6-AnalH2S    S7-AnalFULV     S8-AnalHUM"},
+        {7, 1, "   1  " + zero + blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
+        {7, 79, blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
+    };
+    const auto lines = page_from("1Salt");
+    EXPECT_EQ(differences(lines, page), "");
+    for (const std::size_t empty : {3, 4, 5}) EXPECT_EQ(lines[empty - 1], "") << empty;
+    EXPECT_EQ(lines[6].size(), 123U);
+}
+
 // A notice pushes the balances down by the lines it takes.
 TEST_F(Layouts, NoticesOnTheResultPage) {
     const SampleBlock potash{.title = "Potash", .unit = "MOL ", .analysis = {{K, 0.01}}};
