@@ -181,6 +181,71 @@ TEST_F(Layouts, TheResultPage) {
     EXPECT_EQ(lines[24].size(), 30U);
 }
 
+// The sample as it was read: the conditions under their names, then each value with its species.
+TEST_F(Layouts, TheEchoOfTheInput) {
+    run(salt.text());
+    const std::string margin = blanks_of(22);
+    const std::string value_zero = "        0.000000";
+    const std::vector<Held> page = {
+        {1, 1, "1 Salt"},
+        {2, 1, " Second title"},
+        {3, 1, margin + "TEMP      =         25.000000"},
+        {4, 1, margin + "PH        =          7.000000"},
+        {5, 1, margin + "EHM       =          0.200000"},
+        {6, 1, margin + "DOC       =  " + value_zero},
+        {7, 1, margin + "DOX       =  " + value_zero},
+        {8, 1, margin + "CORALK    =          0"},
+        {9, 1, margin + "FLG       =        MOL "},
+        {10, 1, margin + "DENS      =          1.000000"},
+        {11, 1, margin + "PRNT      =          0"},
+        {12, 1, margin + "PUNCH     =          0"},
+        {13, 1, margin + "EHOPT     =          0"},
+        {14, 1, margin + "EMPOX     =          0"},
+        {15, 1, margin + "ITDS      =        750.000000"},
+        {16, 1, margin + "COND      =       1400.000000"},
+        {17, 1, margin + "SIGMDO    =  " + value_zero},
+        {18, 1, margin + "SIGMEH    =  " + value_zero},
+        {19, 1, margin + "SIGMPH    =  " + value_zero},
+        {21, 1, "      Species    Index No      Input Concentration"},
+        {22, 1, "      --------------------------------------------"},
+        {23, 1, "      Ca        :     0   :        0.00000000"},
+        {26, 1, "      K         :     3   :        0.01000000"},
+        {27, 1, "      Cl        :     4   :        0.01000000"},
+        {38, 1, "      F         :    61   :       -1.00000000"},
+    };
+    const auto lines = page_from("1 Salt");
+    EXPECT_EQ(differences(lines, page), "");
+    EXPECT_EQ(lines[19], "");
+    for (const std::size_t row : {8, 11, 12, 13, 14}) EXPECT_EQ(lines[row - 1].size(), 44U) << row;
+}
+
+// Fulvic and humic acid given while the data base holds only its stand-in formula weight.
+TEST_F(Layouts, TheNoticesOfMissingWeights) {
+    sandbox.write("TABLE1", repeated(potassium, 298 - named_species - 2) +
+                                std::string{species_records} +
+                                " 284 Fulv     -2 650.0000 0.0\r\n"
+                                " 285 Humic    -2 2000.000 0.0\r\n");
+    salt.analysis[Fulvate] = 1e-6;
+    salt.analysis[Humate] = 1e-6;
+    run(salt.text());
+    const std::vector<Held> notices = {
+        {2, 1, " NO GFW INPUT WITH CONC VALUE FOR FULVIC ACID."},
+        {3, 1,
+         " RESULTS WILL BE FLAGGED WITH ASTERISKS TO SIGNIFY THAT THEY ARE PURELY QUALITATIVE."},
+        {5, 1,
+         " NO GFW INPUT WITH CONC VALUE FOR HUMIC ACID. RESULTS WILL BE FLAGGED WITH ASTERISKS TO "
+         "SIGNIFY THAT THEY ARE PURELY QUALITATIVE."},
+        {6, 1, "1Salt"},
+    };
+    const auto iteration_page = std::ranges::find_if(
+        pages, [](const std::string& line) { return line.starts_with("1Salt"); });
+    ASSERT_NE(iteration_page, pages.end());
+    const std::span<const std::string> lines{iteration_page - 5, pages.end()};
+    EXPECT_EQ(differences(lines, notices), "");
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[3], "");
+}
+
 // Each pass leaves one line under the heading. A ligand group that the sample lacks has a total of
 // 0, so its residual is 0.
 TEST_F(Layouts, TheIterationPage) {
