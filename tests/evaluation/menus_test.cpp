@@ -1,4 +1,5 @@
 #include "common/help_file.h"
+#include "console/view.h"
 #include "tests/evaluation/quorine.h"
 #include "tests/support/process.h"
 
@@ -89,6 +90,41 @@ TEST_F(Views, ChecksMarkWhatIsOutOfRangeOnEveryMonitor) {
     EXPECT_EQ(alarmed.cell(4, 67).background, Color::cyan);
     for (const char* command_line : {"/M", "/H"}) {
         EXPECT_THAT(run_quorine(unbalanced, command_line).row(4), HasSubstr("=    20.00 %"));
+    }
+}
+
+TEST_F(Views, ValuesOutOfRangeStandOutUnderEverySwitchAndMonitor) {
+    // The balance of 20 % is alarmed in its heading, the hardness difference of 0.0 is not;
+    // TDS(I/P)/Cond of 0.00 is out of range, %TDS diff of 0.0 is not.
+    const Inputs checks = typed(sample({{Na, 3}, {Cl, 2}}, UnitCode::meq_l)) + Inputs{"3"};
+    const auto monitor = [](const char* option) { return Inputs{"10", "1", option, "9"}; };
+    const std::tuple<const char*, Inputs> cases[] = {
+        {"", {}},   {"", monitor("2")}, {"", monitor("3")},   {"/E", {}},
+        {"/M", {}}, {"/H", {}},         {"/H", monitor("1")}, {"/M", monitor("3")},
+    };
+    struct Cells {
+        int row, label, good, alarmed;
+    };
+    const Cells heading{4, 16, 0, 61}, good_heading{19, 11, 66, 0};
+    const Cells ordinary{12, 1, 0, 22}, good_ordinary{9, 1, 22, 0};
+    for (const auto& each : cases) {
+        const auto& [command_line, keys] = each;
+        const View shown = view_of(run_quorine(keys + checks, command_line).screen());
+        const auto look = [&](int row, int column) {
+            const Glyph& glyph = shown.rows[row - 1][column - 1];
+            return std::pair{glyph.foreground, glyph.background};
+        };
+        const std::string where = "case " + std::to_string(&each - cases);
+        EXPECT_NE(look(heading.row, heading.alarmed), look(heading.row, heading.label)) << where;
+        EXPECT_NE(look(heading.row, heading.alarmed), look(good_heading.row, good_heading.good))
+            << where;
+        EXPECT_NE(look(ordinary.row, ordinary.alarmed), look(ordinary.row, ordinary.label))
+            << where;
+        EXPECT_NE(look(ordinary.row, ordinary.alarmed), look(good_ordinary.row, good_ordinary.good))
+            << where;
+        EXPECT_EQ(look(good_heading.row, good_heading.good),
+                  look(good_heading.row, good_heading.label))
+            << where;
     }
 }
 
