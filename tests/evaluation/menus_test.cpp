@@ -1,5 +1,6 @@
 #include "common/help_file.h"
 #include "console/view.h"
+#include "tests/common/damaged_help_files.h"
 #include "tests/evaluation/quorine.h"
 #include "tests/support/process.h"
 
@@ -207,6 +208,16 @@ TEST_F(Help, EveryEntryHasATopicThatFitsTheScreen) {
         EXPECT_EQ(run.row(25), "Press [ENTER] to continue or [N] for next help screen?");
     }
     EXPECT_THAT(run_quorine({"10", "h", "a", "n"}).row(2), HasSubstr("1. INPUT ANALYSIS"));
+}
+
+TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
+    for (const DamagedHelpFile& file : damaged_help_files) {
+        sandbox.write("QUORINE.HLP", file.text);
+        const Transcript waiting = run_quorine({"h"});
+        EXPECT_EQ(waiting.row(23), "QUORINE.HLP" + std::string{file.report}) << file.damage;
+        EXPECT_EQ(waiting.row(24), "Press ENTER to continue") << file.damage;
+        EXPECT_THAT(run_quorine({"h", enter}).text(), HasSubstr("12. Exit program")) << file.damage;
+    }
 }
 
 TEST_F(Help, AMissingFileIsReportedAndTheMenuComesBack) {
