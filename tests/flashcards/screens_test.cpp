@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/code_page.h"
 #include "console/text.h"
 #include "flashcards/flash_cards.h"
 #include "tests/support/sandbox.h"
@@ -43,14 +44,24 @@ const std::string structure_bottom = "└" + repeated("─", 41) + "┘";
 const std::string name_top = "┌" + repeated("─", 37) + "┐";
 const std::string name_bottom = "└" + repeated("─", 37) + "┘";
 
+/// Nothing more stands on the row after a text.
+Shown row_ends_after(int row, int column, std::string_view text) {
+    return {row, column + static_cast<int>(from_utf8(text).size()), " "};
+}
+
+/// Each text, and nothing after it on its row.
+std::vector<Shown> whole(std::initializer_list<Shown> texts) {
+    std::vector<Shown> shows;
+    for (const Shown& text : texts) {
+        shows.push_back(text);
+        shows.push_back(row_ends_after(text.row, text.column, text.text));
+    }
+    return shows;
+}
+
 /// The frame of every card, with the entries of `chosen` among F1 to F9 in white.
 std::vector<Shown> card_frame(std::string_view number, std::initializer_list<int> chosen) {
-    std::vector<Shown> shows{
-        {1, 70, number, black, white},
-        {2, 2, structure_top, red, black},
-        {19, 2, structure_bottom, red},
-        {20, 40, name_top, red},
-        {24, 40, name_bottom, red},
+    std::vector<Shown> shows = whole({
         {13, 48, "    ELEMENT HELP SCREENS", cyan, black},
         {14, 48, "O - oxygen   P - phosphorus", red},
         {15, 48, "N - nitrogen S - sulfur", red},
@@ -60,7 +71,13 @@ std::vector<Shown> card_frame(std::string_view number, std::initializer_list<int
         {18, 61, "# for number", red},
         {21, 1, "Organic Chemical Flash Card System", green},
         {22, 1, "       Version 1.40L 09/94", green},
+    });
+    const Shown boxes[] = {
+        {1, 70, number, black, white},  {2, 2, structure_top, red, black},
+        {19, 2, structure_bottom, red}, {20, 40, name_top, red},
+        {24, 40, name_bottom, red},
     };
+    shows.insert(shows.end(), std::begin(boxes), std::end(boxes));
     for (int row = 3; row <= 18; ++row) {
         shows.push_back({row, 2, "│", red});
         shows.push_back({row, 44, "│", red});
@@ -77,6 +94,7 @@ std::vector<Shown> card_frame(std::string_view number, std::initializer_list<int
     for (int key = 1; const Shown& entry : keys) {
         const bool is_chosen = std::find(chosen.begin(), chosen.end(), key++) != chosen.end();
         shows.push_back({entry.row, entry.column, entry.text, is_chosen ? white : red});
+        shows.push_back(row_ends_after(entry.row, entry.column, entry.text));
     }
     return shows;
 }
@@ -110,8 +128,12 @@ std::vector<Shown> help_page(int title_row, std::string_view title,
                              std::initializer_list<std::pair<int, std::string_view>> body,
                              Shown prompt) {
     std::vector<Shown> shows{{title_row, 1, title, red, white}, prompt};
-    for (const auto& [row, text] : headings) shows.push_back({row, 1, text, cyan, black});
-    for (const auto& [row, text] : body) shows.push_back({row, 1, text, yellow, black});
+    const auto add = [&](int row, std::string_view text, Color color) {
+        shows.push_back({row, 1, text, color, black});
+        shows.push_back(row_ends_after(row, 1, text));
+    };
+    for (const auto& [row, text] : headings) add(row, text, cyan);
+    for (const auto& [row, text] : body) add(row, text, yellow);
     return shows;
 }
 
@@ -124,14 +146,14 @@ const std::string rule = repeated("-", 53);
 const std::vector<ScreenCase> screens{
     {"title",
      {},
-     {
+     whole({
          {5, 25, "Organic Chemical Flash Card System", cyan, black},
          {6, 33, "Version 1.40L 09/94", cyan, black},
          {15, 20, "The  author  takes  no  responsibilty  for  any", white, black},
          {16, 20, "inaccuracies  or  errors  in  either  structure", white, black},
          {17, 20, "or names of the compounds given.", white, black},
          {22, 20, "Press ENTER to continue ", white, black},
-     }},
+     })},
     {"structure side", {enter}, card_frame("   1", {1, 5, 8}) + structure + empty_name_side},
     {"name side", {enter, ' '}, card_frame("   1", {1, 5, 8}) + structure + name_side},
     {"name first, after F2, F6 and F9",
@@ -140,7 +162,7 @@ const std::vector<ScreenCase> screens{
     {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? "}}},
     {"list",
      {enter, ' ', 'L'},
-     {
+     whole({
          {1, 1, "               Number of compounds in each caregory           ", red, white},
          {5, 1, "   1", yellow, black},
          {6, 1, "   2", yellow, black},
@@ -165,7 +187,7 @@ const std::vector<ScreenCase> screens{
          {16, 15, "               nitrogen functional groups", yellow, black},
          {17, 1, " 8  total", yellow, black},
          {24, 21, "Press any key to continue", white, black},
-     }},
+     })},
     {"phosphorus",
      {enter, ' ', 'p'},
      help_page(3, "      Phosphorus function group nomenclature      ",
