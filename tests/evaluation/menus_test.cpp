@@ -103,11 +103,6 @@ TEST_F(Views, ValuesOutOfRangeStandOutUnderEverySwitchAndMonitor) {
         {"", {}},   {"", monitor("2")}, {"", monitor("3")},   {"/E", {}},
         {"/M", {}}, {"/H", {}},         {"/H", monitor("1")}, {"/M", monitor("3")},
     };
-    struct Cells {
-        int row, label, good, alarmed;
-    };
-    const Cells heading{4, 16, 0, 61}, good_heading{19, 11, 66, 0};
-    const Cells ordinary{12, 1, 0, 22}, good_ordinary{9, 1, 22, 0};
     for (const auto& each : cases) {
         const auto& [command_line, keys] = each;
         const View shown = view_of(run_quorine(keys + checks, command_line).screen());
@@ -115,17 +110,18 @@ TEST_F(Views, ValuesOutOfRangeStandOutUnderEverySwitchAndMonitor) {
             const Glyph& glyph = shown.rows[row - 1][column - 1];
             return std::pair{glyph.foreground, glyph.background};
         };
+        const auto heading_label = look(4, 16);
+        const auto alarmed_heading = look(4, 61);
+        const auto good_heading = look(19, 66);
+        const auto label = look(12, 1);
+        const auto out_of_range = look(12, 22);
+        const auto good_value = look(9, 22);
         const std::string where = "case " + std::to_string(&each - cases);
-        EXPECT_NE(look(heading.row, heading.alarmed), look(heading.row, heading.label)) << where;
-        EXPECT_NE(look(heading.row, heading.alarmed), look(good_heading.row, good_heading.good))
-            << where;
-        EXPECT_NE(look(ordinary.row, ordinary.alarmed), look(ordinary.row, ordinary.label))
-            << where;
-        EXPECT_NE(look(ordinary.row, ordinary.alarmed), look(good_ordinary.row, good_ordinary.good))
-            << where;
-        EXPECT_EQ(look(good_heading.row, good_heading.good),
-                  look(good_heading.row, good_heading.label))
-            << where;
+        EXPECT_NE(alarmed_heading, heading_label) << where;
+        EXPECT_NE(alarmed_heading, good_heading) << where;
+        EXPECT_EQ(good_heading, heading_label) << where;
+        EXPECT_NE(out_of_range, label) << where;
+        EXPECT_NE(out_of_range, good_value) << where;
     }
 }
 
