@@ -17,12 +17,9 @@ bool is_key_line(std::string_view line) {
     return trimmed(line).starts_with("#NOTE");
 }
 
-/// Tab and form feed belong in a text; other control characters do not.
+/// Code page 437 draws every other byte, but no text holds a NUL.
 bool is_text(std::string_view line) {
-    return std::ranges::none_of(line, [](char each) {
-        const auto code = static_cast<unsigned char>(each);
-        return code < ' ' && code != '\t' && code != '\f';
-    });
+    return line.find('\0') == std::string_view::npos;
 }
 
 /// The topic whose key field stands on line `key_line`. Its heading, which is not shown, is the
