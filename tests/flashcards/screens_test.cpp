@@ -105,8 +105,13 @@ const std::vector<Shown> structure{
     {3, 12, "H", green}, {4, 8, "|", yellow}, {5, 8, "O", red},
 };
 
-/// An empty compound number 5 of the same group stands first.
-const std::vector<Shown> empty_structure{{3, 4, "  ", {}, {}}};
+/// OX level 2 is empty, so the pick gives the card that follows it, number 5, an H; with its name
+/// first, its structure's half stays empty meanwhile.
+const std::vector<Shown> name_before_structure{
+    {3, 4, "  "},
+    {21, 41, "H", yellow},
+    {22, 41, "hydrogen", yellow},
+};
 
 const std::vector<Shown> name_side{
     {21, 41, "C2HClO                               ", yellow},
@@ -158,7 +163,7 @@ const std::vector<ScreenCase> screens{
     {"name side", {enter, ' '}, card_frame("   1", {1, 5, 8}) + structure + name_side},
     {"name first, after F2, F6 and F9",
      {enter, Key::f2, Key::f6, Key::f9, ' ', ' ', ' ', ' '},
-     card_frame("   5", {2, 6, 9}) + empty_structure},
+     card_frame("   5", {2, 6, 9}) + name_before_structure},
     {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? "}}},
     {"list",
      {enter, ' ', 'L'},
