@@ -2,6 +2,7 @@
 
 #include "common/help_file.h"
 #include "partitioning/screens/error_handler.h"
+#include "tests/common/damaged_help_files.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/process.h"
 
@@ -123,7 +124,7 @@ TEST_F(ChemicalFile, ARecordThatBrokeOffCostsNoOther) {
 
 TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
     sandbox.write("BRANTIX.HLP",
-                  "@One,1\n@Lost,9\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"
+                  "@One,1\n@Empty,2\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"
                   "#NOTE_2\n#END\n#NOTE_3,skipped\nsecond\n#END\n");
     EXPECT_EQ(run({"h", "a"}).row(2), "first");
     EXPECT_EQ(run({"h", "a", "n"}).row(2), "second");
@@ -131,6 +132,18 @@ TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
     EXPECT_THAT(run({"h", "b"}).row(12), HasSubstr("or [N] for next help screen?"));
     EXPECT_TRUE(run({"h", enter}).showed("Entry not a menu option"));
     EXPECT_THAT(run({"h", "c"}).row(8), HasSubstr("MAIN MENU"));
+}
+
+TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
+    for (const test::DamagedHelpFile& file : test::damaged_help_files) {
+        sandbox.write("BRANTIX.HLP", file.text);
+        const test::Transcript waiting = run({"h"});
+        EXPECT_TRUE(waiting.still_waiting());
+        EXPECT_TRUE(waiting.showed("BRANTIX.HLP" + std::string{file.report} + "\nPress ENTER"))
+            << file.damage << text_of(waiting.screen());
+        EXPECT_EQ(waiting.beeps, 1) << file.damage;
+        EXPECT_THAT(run({"h", enter}).row(8), HasSubstr("MAIN MENU")) << file.damage;
+    }
 }
 
 TEST_F(Help, EveryShippedTopicFitsOnTheScreen) {
