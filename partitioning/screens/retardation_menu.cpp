@@ -78,12 +78,14 @@ void ask_missing_inputs(Console& console, float& log_koc, AquiferSolids& solids)
     if (solids.porosity == 0) {
         screen << "Enter one or both of the following\n\n";
         for (;;) {
+            const int row = screen.row();
             solids.porosity = ask_porosity(console, "Enter porosity      ---> ");
             solids.bulk_density = ask_amount(console, "Enter bulk density  ---> ");
             if (solids.porosity == 0 && solids.bulk_density == 0) {
                 screen << "\nBoth values are zero\n";
             } else if (!leaves_pore_space(solids)) {
                 show_value_out_of_range(console);
+                screen.blank_rows(row, row + 1);
             } else {
                 break;
             }
