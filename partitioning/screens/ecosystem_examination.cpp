@@ -49,12 +49,12 @@ constexpr ParameterQuestion parameter_questions[] = {
 void enter_ecosystem_parameters(Console& console, GlobalStore& store) {
     EcosystemParameters& parameters = store.ecosystem_parameters;
     cleared(console.screen()).at(3, 20) << "ECOSYSTEM PARAMETERS\n\n\n";
-    for (const auto& [prompt, value, in_place_of_zero] : parameter_questions) {
+    for (const ParameterQuestion& question : parameter_questions) {
         const float answer = ask_not_negative(console, refuse, [&] {
-            (console.screen() << prompt).tab(40);
+            (console.screen() << question.prompt).tab(40);
             return console.ask_number("--> ");
         });
-        parameters.*value = answer == 0 ? in_place_of_zero : answer;
+        parameters.*question.value = answer == 0 ? question.in_place_of_zero : answer;
     }
     parameters.percent_under_water = std::clamp(
         parameters.percent_under_water, least_percent_under_water, most_percent_under_water);
