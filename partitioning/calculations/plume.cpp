@@ -62,8 +62,9 @@ double contribution(const SourceSlot& slot, const Spreading& plume, TransportPoi
                                (plume.retardation * plume.along);
     const double u = r * r / (4 * scaled_time);
     const double beta = r * plume.gamma / 2;
-    // With little dispersion along the path, xs/2 and β run into the millions and differ by a few
-    // units, which subtracting them would lose; (xs - r)/2 - r(γ - 1)/2 keeps them.
+    // With little dispersion along the path, xs/2 and β run into the millions while their
+    // difference stays small, and subtracting them would leave only rounding; (xs - r)/2 and
+    // r(γ - 1)/2 are each small.
     const double log_damping = (-sideways / (xs + r) - r * plume.gamma_excess) / 2;
     return plume.norm * slot.mass_rate * damped_well_function(u, beta, xs, log_damping);
 }
