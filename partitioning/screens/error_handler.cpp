@@ -18,6 +18,7 @@ constexpr MendableError mendable_errors[] = {
     {ErrorCode::out_of_paper, "Printer not on"},
     {ErrorCode::disk_media_error, "Bad disk"},
     {ErrorCode::permission_denied, "Disk write protected"},
+    {ErrorCode::disk_full, "Disk full\n"},
 };
 
 Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
@@ -34,7 +35,6 @@ Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
         console.pause("Press ENTER when ready");
         return Recovery::retry;
     }
-    if (error.error_code() == ErrorCode::disk_full) screen << "Disk full\n";
     screen << "ERROR NUMBER = " << static_cast<int>(error.error_code()) << " AT LINE NUMBER "
            << error.step() << '\n';
     console.pause("Press ENTER to return to program");

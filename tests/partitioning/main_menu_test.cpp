@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "common/help_file.h"
@@ -54,16 +57,47 @@ TEST_F(MainMenu, PrintingGoesOnOnceThePrinterIsReady) {
                 testing::StartsWith("                   ECOSYSTEM PARAMETERS"));
 }
 
-TEST_F(MainMenu, AFullDiskEndsTheProgram) {
-    const auto shown = test::run_dialogue(
-        [&](Console& console) {
-            attempt(error_handler(console, store), [] {
-                throw DeviceError{ErrorCode::disk_full, "X", 12};
-            });
-        },
-        {enter});
-    EXPECT_TRUE(shown.showed("Disk full\nERROR NUMBER =  61  AT LINE NUMBER  12"));
-    EXPECT_EQ(shown.exit_status, ProgramExit::failure);
+/// While it lasts, no file that this process writes grows beyond a size, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(std::size_t bytes) : ignored_signal_{std::signal(SIGXFSZ, SIG_IGN)} {
+        ::getrlimit(RLIMIT_FSIZE, &room_);
+        rlimit full = room_;
+        full.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        make_room();
+        std::signal(SIGXFSZ, ignored_signal_);
+    }
+
+    void make_room() const { ::setrlimit(RLIMIT_FSIZE, &room_); }
+
+private:
+    rlimit room_{};
+    void (*ignored_signal_)(int);
+};
+
+TEST_F(ChemicalFile, AFullDiskKeepsTheChemicalAndTheFileUntilThereIsRoom) {
+    const std::string before = "\"Toluene\",100,100,4,20\r\n";
+    sandbox.write("CHEM.BRX", before);
+    chemical = benzene;
+    std::string while_full;
+    const FullDisk disk{before.size() + 10};
+    const test::Meanwhile room{[&] {
+        while_full = sandbox.read("CHEM.BRX");
+        disk.make_room();
+    }};
+    const auto shown = run({"6", "y", room, enter, enter});
+    EXPECT_TRUE(shown.showed("Disk full\nPress ENTER when ready"));
+    EXPECT_FALSE(shown.showed("ERROR NUMBER"));
+    EXPECT_EQ(while_full, before);
+    EXPECT_TRUE(shown.showed("Benzene added to CHEM.BRX file"));
+    EXPECT_EQ(sandbox.read("CHEM.BRX"), before + "\"Benzene\",97.72372,81.28305,4.444444,10\r\n");
+    EXPECT_EQ(chemical.chemical_name, "Benzene");
+    EXPECT_TRUE(shown.still_waiting());
 }
 
 TEST_F(ChemicalFile, KeepsChemicalsAndGivesThemBack) {
