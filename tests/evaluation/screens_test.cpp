@@ -13,6 +13,9 @@ class Screens : public Quorine {
 protected:
     static Transcript from_title(const Inputs& keys) { return start(keys); }
     static Transcript from_menu(const Inputs& keys) { return run_quorine(keys); }
+
+    /// A hard ground water typed in, up to the main menu; its derived values are worked by hand.
+    static Inputs hard_water_typed() { return typed(hard_water()); }
 };
 
 std::string times(std::string_view piece, int count) {
@@ -231,6 +234,190 @@ TEST_F(Screens, ConfigurationMenus) {
                                        {8, 30, "Choose option -->"}}},
     };
     expect_screens(from_title, hidden);
+}
+
+TEST_F(Screens, KeyboardEntry) {
+    const Inputs designation = {"1", "1", "1", "Well"};
+    Inputs review = hard_water_typed();
+    review.pop_back();
+    const std::vector<ScreenCase> cases = {
+        {"properties",
+         designation + Inputs{"12", "-1", "7.4", "420", "690", "280", "0", "0", "0"},
+         {{1, 30, "Concentrations in mg/L", light_cyan},
+          {3, 1, "Enter sample designation", yellow},
+          {3, 30, "--> Well"},
+          {5, 1, " 1  TempC     --> 12"},
+          {6, 1, " 2  pH        --> -1"},
+          {7, 1, "         Value out of range"},
+          {8, 1, " 2  pH        --> 7.4"},
+          {12, 1, " 6  DENS      --> 0"},
+          {15, 1, " 10 rock      --> "}}},
+        {"constituents",
+         designation + Inputs(9, enter) + Inputs{"35", "3"},
+         {{1, 1, "Units are  mg/L", light_cyan},
+          {1, 50, "negative value will skip to end", yellow},
+          {3, 1, " 1  Na+       --> 35"},
+          {4, 1, " 2  K +       --> 3"},
+          {5, 1, " 3  Ca++      --> "}}},
+        {"review",
+         review,
+         {{1, 1, "Well", light_cyan},
+          {1, 61, "Units are  mg/L", light_cyan},
+          {3, 1, " 1  TempC  12 ", yellow},
+          {4, 1, " 2  pH     7.4 "},
+          {5, 1, " 3  TDS    420 "},
+          {11, 1, " 9  Units  1 "},
+          {12, 1, " 10  rock   0 "},
+          {3, 30, " 11  Na+    35 "},
+          {4, 30, " 12  K +    3 "},
+          {12, 30, " 20  Li+    0 "},
+          {4, 60, " 21  Sr++   0 "},
+          {10, 60, " 27  B      0 "},
+          {15, 1, "Enter number of parameter to be changed or press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, AnalysisView) {
+    const Inputs view = hard_water_typed() + Inputs{"2"};
+    const std::vector<ScreenCase> cases = {
+        {"input data and calculations",
+         view,
+         {{1, 26, "Input data and calculations", yellow, blue},
+          {2, 38, "Well", light_cyan, blue},
+          {4, 32, "TempC =     12.0", yellow, blue},
+          {5, 32, "pH    =      7.4"},
+          {6, 32, "TDS   =    420.0"},
+          {7, 32, "COND  =    690.0"},
+          {8, 32, "HARD  =    280.0"},
+          {9, 32, "DENS  =      0.0"},
+          {10, 32, "x-cor =      0.0"},
+          {11, 32, "y-cor =      0.0"},
+          {12, 32, "Units =  mg/L"},
+          {13, 32, "rock  =      0.0"},
+          {14, 5, "BALANCE         =        0.74 %", yellow, blue},
+          {14, 40, "LANGELIER INDEX = "},
+          {15, 5, "TDS CALCULATED  =      550 mg/L"},
+          {15, 40, "TDS(180) CALC   =      403 mg/L"},
+          {16, 5, "CALC S.G.       = "},
+          {16, 40, "SAR             = "},
+          {17, 5, "Conductivity    =      690 umho"},
+          {17, 40, "Est. Cond.      =      724 umho"},
+          {24, 1, "Press ENTER to continue ", yellow, blue}}},
+        {"constituent table",
+         view + Inputs{enter},
+         {{2, 38, "Well", light_cyan},
+          {3, 15, "Input units", yellow},
+          {3, 30, "*"},
+          {4, 28, "mg/L"},
+          {4, 37, "mmole/L"},
+          {4, 50, "meq/L"},
+          {4, 58, "% meq/L"},
+          {5, 15, "Na+  "},
+          {5, 25, "   35.0"},
+          {5, 35, "   1.5223"},
+          {5, 48, "   1.5223"},
+          {5, 58, "  21.0   "},
+          {6, 15, "K +  "},
+          {7, 15, "Ca++ "},
+          {8, 15, "Mg++ "},
+          {9, 15, "Cl-  "},
+          {10, 15, "SO4--"},
+          {11, 15, "HCO3-"},
+          {12, 15, "CO3--"},
+          {13, 15, "SiO2 "},
+          {14, 15, "Li+  "},
+          {15, 15, "Sr++ "},
+          {16, 15, "Ba++ "},
+          {17, 15, "Fe++ "},
+          {18, 15, "NO3- "},
+          {19, 15, "F-   "},
+          {20, 15, "Br-  "},
+          {21, 15, "B             0.0      0.0000       0.0000    0.0   "},
+          {22, 15, "     "},
+          {24, 1, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, cases);
+
+    const Inputs hidden = Inputs{"4-62"} + view + Inputs{enter};
+    const std::vector<ScreenCase> in_hidden_mode = {
+        {"offer of the activity table",
+         hidden,
+         {{22, 1, "      Press ENTER to continue or A to see activity table "}}},
+        {"activity table",
+         hidden + Inputs{"a"},
+         {{1, 1, "Well"},
+          {3, 10, "     Y"},
+          {3, 30, "Log A"},
+          {5, 1, "Na"},
+          {6, 1, "K "},
+          {7, 1, "Ca"},
+          {8, 1, "Mg"},
+          {9, 1, "Cl"},
+          {10, 1, "SO4"},
+          {11, 1, "HCO3"},
+          {12, 1, "CO3"},
+          {24, 1, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_title, in_hidden_mode);
+}
+
+TEST_F(Screens, Checks) {
+    const Inputs checks = hard_water_typed() + Inputs{"3"};
+    const std::vector<ScreenCase> cases = {
+        {"analytical checks and comparisons",
+         checks,
+         {{1, 24, " Analytical checks and comparisons ", yellow, blue},
+          {2, 38, "Well", light_cyan, blue},
+          {4, 15, " Anion-cation balance: 100*(C-A)/(C+A)   =  ", red, cyan},
+          {4, 59, "   0.74", red, cyan},
+          {4, 66, " % ", yellow, cyan},
+          {5, 1, "Sum cations    =     7.2364", yellow, blue},
+          {5, 40, "Sum anions     =     7.1303"},
+          {7, 25, " TDS entered   =      420 mg/L ", red, cyan},
+          {8, 1, "TDS calc       =      550 mg/L"},
+          {8, 40, "TDS(180) calc  =      403 mg/L"},
+          {9, 1, "%TDS diff      = "},
+          {9, 18, "  -31.0", light_cyan},
+          {9, 25, " %", yellow},
+          {9, 40, "%TDS(180)diff  =     4.1 %", yellow},
+          {11, 26, " Conductivity =  690  umho ", red, cyan},
+          {12, 1, "TDS(I/P)/Cond  =     0.61  ", yellow},
+          {12, 40, "Usual range    =   0.55 to 0.75"},
+          {13, 1, "TDS(calc)/Cond ="},
+          {13, 17, "     0.80  ", light_cyan},
+          {13, 40, "Usual range    =   0.55 to 0.75"},
+          {14, 1, "Cond/Sum-cat   =    95    ", yellow},
+          {14, 40, "Usual range    =     90 to 110"},
+          {16, 25, " Entered and calculated density ", red, cyan},
+          {17, 1, "Meas. Density  =     0.0000"},
+          {17, 40, "Calc. Density  = "},
+          {19, 10, " Difference between entered and calculated hardness ", red, cyan},
+          {19, 62, "   -0.8", red, cyan},
+          {19, 69, " % ", yellow, cyan},
+          {20, 1, "Meas. hardness =    280.0  mg/L CaCO3", yellow},
+          {20, 40, "Calc. hardness =    282.1  mg/L CaCO3"},
+          {24, 1, "Press ENTER to continue "}}},
+        {"element ratios",
+         checks + Inputs{enter},
+         {{1, 38, "Well", yellow, blue},
+          {3, 33, "Element ratios", red, cyan},
+          {4, 1, "Na/(Na + Cl)   =    57.4 %", yellow},
+          {4, 40, "Usually > 50%"},
+          {6, 1, "Ca/(Ca + SO4)  =    76.2 %"},
+          {6, 40, "Usually > 50%"},
+          {8, 1, "K/(Na + K)     =     4.8 %"},
+          {8, 40, "Usually < 20%"},
+          {10, 1, "Mg/(Mg+Ca)     =    29.2 %"},
+          {10, 40, "Usually < 40% "},
+          {13, 25, "Carbonate/bicarbonate at pH  =  7.4 ", red, cyan},
+          {14, 1, "Meas HCO3      =   290.0    mg/L", yellow},
+          {14, 40, "Meas CO3      =     0.0  mg/L"},
+          {15, 1, "Calc HCO3      = "},
+          {15, 40, "Calc CO3      = "},
+          {24, 1, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, cases);
 }
 
 }  // namespace
