@@ -524,5 +524,180 @@ TEST_F(Screens, SourceRock) {
     expect_screens(from_menu, cases);
 }
 
+TEST_F(Screens, EditAnalysis) {
+    const Inputs edit = hard_water_typed() + Inputs{"5"};
+    const std::vector<Shown> edit_options = {{12, 22, box_top, yellow},
+                                             {13, 22, "║             EDIT OPTIONS             ║"},
+                                             {14, 22, "║ 1. Change sample name.               ║"},
+                                             {15, 22, "║ 2. Edit values.                      ║"},
+                                             {16, 22, "║ 3. Calculate conversions.            ║"},
+                                             {17, 22, "║ 4. Return to main menu.              ║"},
+                                             {18, 22, box_rule},
+                                             {19, 22, "║    Choose option --->                ║"},
+                                             {20, 22, box_bottom},
+                                             {23, 19, keep_settings}};
+    const std::vector<ScreenCase> cases = {
+        {"edit screen", edit,
+         edit_options + std::vector<Shown>{{1, 1, "Sample Well", light_cyan},
+                                           {1, 61, "Units are  mg/L", light_cyan},
+                                           {2, 2, " 1 ", yellow},
+                                           {2, 6, "TempC"},
+                                           {2, 12, "   12.0"},
+                                           {3, 2, " 2  pH        7.4"},
+                                           {10, 2, " 9  Units     1.0"},
+                                           {11, 1, " 10  rock      0.0"},
+                                           {2, 30, " 11 "},
+                                           {2, 35, "Na+  "},
+                                           {2, 41, "     35.0"},
+                                           {8, 30, " 17  HCO3-     290.0"},
+                                           {11, 30, " 20  Li+         0.0"},
+                                           {2, 60, " 21  Sr++        0.0"},
+                                           {8, 60, " 27  B           0.0"}}},
+        {"change of name",
+         edit + Inputs{"1"},
+         {{14, 18, "Enter new sample designation followed by ENTER"},
+          {16, 1, "Existing name is Well"}}},
+        {"change of a value",
+         edit + Inputs{"2"},
+         {{15, 19, "Enter number of parameter to be changed "}, {23, 19, keep_settings}}},
+        {"conversion options",
+         edit + Inputs{"3"},
+         {{1, 1, "Sample Well"},
+          {3, 22, box_top},
+          {4, 22, "║       CONVERSION OPTIONS             ║"},
+          {5, 22, box_rule},
+          {6, 22, "║ 1. Calculate HCO3- from alkalinity in║"},
+          {7, 22, "║    mg/L CaCO3                        ║"},
+          {8, 22, "║ 2. Calculate HCO3- from temporary    ║"},
+          {9, 22, "║    hardness in mg/L CaCO3            ║"},
+          {10, 22, "║ 3. Convert CO3= to HCO3-             ║"},
+          {11, 22, "║ 4. Estimate pH from HCO3-/CO3= ratio ║"},
+          {12, 22, "║ 5. Calculate Ca from Mg and hardness ║"},
+          {13, 22, "║ 6. Calculate Mg from Ca and hardness ║"},
+          {14, 22, "║ 7. Calculate SiO2 from Si            ║"},
+          {15, 22, "║ 8. Calculate degrees C from degrees F║"},
+          {16, 22, "║ 9. Calculate sodium by difference    ║"},
+          {17, 22, "║10. Return to EDIT menu               ║"},
+          {18, 22, box_rule},
+          {19, 22, "║    Choose option -->                 ║"},
+          {20, 22, box_bottom},
+          {23, 19, keep_settings}}},
+        {"bicarbonate from alkalinity",
+         edit + Inputs{"3", "1", "100"},
+         {{21, 10, "Calculate HCO3- from alkalinity"},
+          {22, 10, " Alkalinity in mg/L CaCO3 --> 100"},
+          {23, 10, "HCO3- =  121.9247  mg/L"},
+          {24, 10, "Press ENTER to continue "}}},
+        {"degrees below freezing",
+         edit + Inputs{"3", "8", "31"},
+         {{21, 10, "Convert degrees F to degees C"},
+          {22, 10, "Degrees F --> 31"},
+          {23, 10, "Water frozen! "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, SavingAndMemory) {
+    using enum Constituent;
+    Inputs five_saved;
+    for (const char* name : {"W1", "W2", "W3", "W4", "W5"})
+        five_saved = five_saved + kept_in_memory(sample({{Na, 1}, {Cl, 1}}, UnitCode::mg_l, name));
+    const std::vector<ScreenCase> cases = {
+        {"saved",
+         hard_water_typed() + Inputs{"9", "1"},
+         {{21, 1, "Sample Well saved to Memory"}, {22, 1, "Press ENTER to continue "}}},
+        {"saved before",
+         kept_in_memory(hard_water()) + Inputs{"9", "1"},
+         {{19, 1, "This sample has already been saved"},
+          {20, 1, "If you wish to save it anyhow press [Y]  "},
+          {21, 1, "otherwise press ENTER "}}},
+        {"memory full",
+         five_saved + typed(sample({{Na, 1}}, UnitCode::mg_l, "W6")) + Inputs{"9", "1"},
+         {{1, 1, "Exceeds the  5  samples that may be saved to memory"},
+          {3, 1, "Press ENTER to continue "}}},
+        {"not saved",
+         hard_water_typed() + Inputs{"1"},
+         {{21, 10, "Sample - Well", yellow},
+          {22, 10, "This analysis has not been saved ", light_cyan},
+          {23, 10, "If you do not wish to save it press N", light_cyan},
+          {24, 10, "To save it press ENTER ", light_cyan}}},
+        {"nothing in memory to recall",
+         {"1", "3"},
+         {{25, 10, "The are no analyses in memory, press ENTER to continue ", light_cyan}}},
+        {"nothing in memory to plot",
+         {"7", "3", enter},
+         {{3, 1, "There are no analyses in memory"}, {4, 1, "Press ENTER to continue "}}},
+        {"plot from memory",
+         kept_in_memory(hard_water()) + Inputs{"7", "3", enter},
+         {{1, 1, "If you wish to plot this analysis answer Y "},
+          {2, 1, "                                  if not N "},
+          {3, 1, "To end search for analyses        answer E "},
+          {5, 1, "If all analyses are being plotted press ESC to exit"},
+          {7, 1, "Do you wish to plot all analyses     --> "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, FileDialogs) {
+    sandbox.write("WELLS.H2O", lines_of({hard_water()}));
+    const Inputs wells = {"wells"};
+    const std::vector<Shown> dialog =
+        frame(4) + status_line +
+        std::vector<Shown>{{6, 23, "File name --> "}, {23, 19, keep_settings}};
+    const std::vector<ScreenCase> cases = {
+        {"input data file",
+         {"10", "7", "2", "1"},
+         dialog + std::vector<Shown>{{4, 30, "Input Data File"}, {15, 1, "WELLS.H2O"}}},
+        {"output data file",
+         {"10", "8", "2", "1"},
+         dialog + std::vector<Shown>{{4, 30, "Output Data File"}}},
+        {"input piper file",
+         {"10", "6", "2", "1"},
+         dialog + std::vector<Shown>{{4, 30, "Input Piper File"}}},
+        {"a name given",
+         {"10", "7", "2", "1", "wells"},
+         {{7, 23, "Input file is A:WELLS.H2O"},
+          {8, 23, "To return without opening file type R"},
+          {9, 23, "To continue press ENTER"},
+          {11, 23, "Choice --> "}}},
+        {"a name too long",
+         {"10", "7", "2", "1", "abcdefghi"},
+         {{13, 23, "File name too long"}, {14, 23, "Press ENTER to continue"}}},
+        {"a wild card in the name",
+         {"10", "7", "2", "1", "a*b"},
+         {{20, 20, "Invalid character - * - in file name "}, {21, 20, "Press ENTER to continue "}}},
+        {"input file menu",
+         input_file("wells"),
+         {{1, 1, "1. Select an analysis for examination", white},
+          {2, 1, "2. Print all analyses checks to file A:WELLS.CHK"},
+          {3, 1, "3. Print all analyses output to file A:WELLS.PRN"},
+          {5, 1, "Select option --> ? "}}},
+        {"one analysis to examine",
+         input_file("wells") + Inputs{"1"},
+         {{1, 1, "If you wish to examine this analysis answer Y "},
+          {2, 1, "                                     if not N "},
+          {3, 1, "Well"},
+          {4, 1, "Y(es), N(o)  --> "}}},
+        {"plot from a file",
+         {"7", "2", enter, "wells", enter, enter},
+         {{1, 1, "If you wish to plot this analysis answer Y "},
+          {2, 1, "                                  if not N "},
+          {3, 1, "To end search for analyses        answer E "},
+          {5, 1, "If all analyses are being plotted press ESC to exit"},
+          {6, 1, "Press any key for next sample"},
+          {7, 1, "Press [P] to plot remainder without pausing"},
+          {9, 1, "Do you wish to plot all analyses     --> "}}},
+    };
+    expect_screens(from_menu, cases);
+
+    std::filesystem::remove(sandbox.folder() / "WELLS.H2O");
+    const std::vector<ScreenCase> without_files = {
+        {"no files",
+         {"10", "7", "2", "1"},
+         {{20, 20, "There are no available files", yellow}, {22, 20, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, without_files);
+}
+
 }  // namespace
 }  // namespace vantorel::test
