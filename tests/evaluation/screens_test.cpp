@@ -1,4 +1,6 @@
 // Every screen of QUORINE held whole: its fixed texts at their rows and columns, in their colours.
+#include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,21 +20,29 @@ protected:
     static Inputs hard_water_typed() { return typed(hard_water()); }
 };
 
-std::string times(std::string_view piece, int count) {
-    std::string text;
+/// Kept for the whole run, so that a `Shown` may point into it.
+std::string_view times(std::string_view piece, int count) {
+    static std::deque<std::string> kept;
+    std::string& text = kept.emplace_back();
     for (int index = 0; index < count; ++index) text += piece;
     return text;
 }
 
+std::string_view joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text += piece;
+    return times(text, 1);
+}
+
 // The double-lined box of the main menu and of the other menus drawn at column 22.
-const std::string box_top = "╔" + times("═", 38) + "╗";
-const std::string box_rule = "╟" + times("─", 38) + "╢";
-const std::string box_bottom = "╚" + times("═", 38) + "╝";
+const std::string_view box_top = joined({"╔", times("═", 38), "╗"});
+const std::string_view box_rule = joined({"╟", times("─", 38), "╢"});
+const std::string_view box_bottom = joined({"╚", times("═", 38), "╝"});
 
 // The frame of the setting menus and file dialogs, from column 21.
-const std::string frame_top = "╔" + times("═", 40) + "╗";
-const std::string frame_rule = "╟" + times("─", 40) + "╢";
-const std::string frame_bottom = "╚" + times("═", 40) + "╝";
+const std::string_view frame_top = joined({"╔", times("═", 40), "╗"});
+const std::string_view frame_rule = joined({"╟", times("─", 40), "╢"});
+const std::string_view frame_bottom = joined({"╚", times("═", 40), "╝"});
 
 constexpr std::string_view keep_settings = "Press enter if you do not wish to change settings";
 
@@ -697,6 +707,196 @@ TEST_F(Screens, FileDialogs) {
          {{20, 20, "There are no available files", yellow}, {22, 20, "Press ENTER to continue "}}},
     };
     expect_screens(from_menu, without_files);
+}
+
+TEST_F(Screens, MixtureMenu) {
+    using enum Constituent;
+    const auto in_meq = [](double na, double cl, const char* name) {
+        return kept_in_memory(sample({{Na, na}, {Cl, cl}}, UnitCode::meq_l, name));
+    };
+    // Two sources and their mixture half and half, in meq/L.
+    const Inputs three = in_meq(12, 8, "A") + in_meq(1.5, 0.5, "B") + in_meq(6.75, 4.25, "C");
+    const std::vector<ScreenCase> cases = {
+        {"mixture and comparison menu",
+         {"11"},
+         {{2, 25, "Mixture and comparison menu", yellow, black},
+          {3, 15, "All analyses for these operations must be in memory", black, white},
+          {5, 25, "1. One variable mixture ", yellow, black},
+          {6, 25, "2. Two analysis comparison"},
+          {7, 25, "3. Three analyses mixture"},
+          {8, 25, "4. Not available at this time"},
+          {9, 25, "5. Delete analysis from memory"},
+          {10, 25, "6. Delete all analyses in memory"},
+          {11, 25, "7. Examine analyses in memory"},
+          {12, 25, "8. Return to main menu"},
+          {14, 28, "Choose option --> "}}},
+        {"too few analyses",
+         {"11", "2"},
+         {{18, 10, "You need to have  2  samples saved to memory for this routine"},
+          {19, 10, "Currently there are only  0  analyses in memory"},
+          {21, 10, "Press ENTER to continue "}}},
+        {"nothing to examine",
+         {"11", "7"},
+         {{18, 10, "There are no analyses are in memory"}, {19, 10, "Press ENTER to continue"}}},
+        {"memory list",
+         kept_in_memory(hard_water()) + Inputs{"11", "7"},
+         {{1, 20, "There are presently  1  analyses in memory", yellow, blue},
+          {3, 18, "Na+   K +   Ca++  Mg++  Cl-   SO4-- HCO3- CO3-- "},
+          {6, 1, " 1 . Well"},
+          {6, 15, "    35     3    80    20    40    60   290     0"},
+          {9, 10, "Press ENTER to continue "}}},
+        {"delete one",
+         kept_in_memory(hard_water()) + Inputs{"11", "5"},
+         {{7, 10, "Choose analysis to delete"}, {9, 20, "Analysis to delete "}}},
+        {"three analyses mixture",
+         three + Inputs{"11", "3"},
+         {{3, 1, "FR (conc) =  0.50000"},
+          {3, 30, "FR (dilute) =  0.50000"},
+          {3, 60, "R  =   1.000"},
+          {4, 60, "R2 =   1.000"},
+          {6, 40, "meq/L"},
+          {8, 17, "SOURCE 1     SOURCE 2     MIXTURE      "},
+          {9, 17, "A            B            C            CALC"},
+          {11, 1, "Na+  "},
+          {11, 10, "       12.00        1.50        6.75        6.75"},
+          {12, 1, "K +  "},
+          {15, 1, "Cl-  "},
+          {15, 10, "        8.00        0.50        4.25        4.25"},
+          {17, 1, "HCO3-"},
+          {19, 1, "TDS"},
+          {19, 10, "       20.00        2.00       11.00"},
+          {21, 1, "Number used in average is  2 "},
+          {23, 1, "Do you want a hard copy - Y or N "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, RedoxEquilibria) {
+    using enum Constituent;
+    using enum Property;
+    const Inputs redox = typed(sample({{ph, 7}, {SO4, 96.06}, {Fe, 1}})) + Inputs{"8"};
+    const std::string_view separator = joined({"╟", times("═", 38), "╢"});
+    const std::vector<ScreenCase> cases = {
+        {"redox menu",
+         redox,
+         {{2, 20, box_top, light_cyan},
+          {3, 20, "║           REDOX EQUILIBRIA           ║", light_cyan},
+          {4, 20, "║                 NOTE                 ║", light_cyan},
+          {5, 20, "║  Uses concentrations not activities  ║", light_cyan},
+          {6, 20, "║ 25 degrees C and 1 atmosphere assumed║", light_cyan},
+          {7, 20, box_bottom, light_cyan},
+          {10, 20, box_top, yellow},
+          {11, 20, "║             REDOX MENU               ║", yellow},
+          {12, 20, separator, yellow},
+          {13, 20, "║1.  Calculate pe from concentrations  ║", yellow},
+          {14, 20, "║2.  Calculate concentration ratios    ║"},
+          {15, 20, "║       from given pe                  ║"},
+          {16, 20, "║3.  Print hard copy of pe estimates   ║"},
+          {17, 20, "║4.  Return to main menu               ║"},
+          {18, 20, separator},
+          {19, 20, "║    Choice --> "},
+          {19, 59, "║"},
+          {20, 20, box_bottom}}},
+        {"a redox answer out of range",
+         redox + Inputs{"5"},
+         {{25, 10, "  Value out of range", light_cyan}, {25, 40, "Press ENTER to continue"}}},
+        {"pe from concentrations",
+         redox + Inputs{"1"},
+         {{1, 30, "REDOX CALCULATIONS", light_cyan},
+          {2, 1, "( pH =   7.0; ", yellow},
+          {2, 16, "SO4++ =    96 mg/L; "},
+          {2, 37, "Fe++ =   1 mg/L; "},
+          {2, 55, "NO3- =    0 mg/L)"},
+          {3, 63, "pe", light_cyan},
+          {4, 10, "1. Dissolved Oxygen   0.0   mg/L - - - - - - - - ", yellow},
+          {4, 60, "      "},
+          {5, 10, "2. Ferrous iron       1.000 mg/L"},
+          {6, 10, "      Ferric iron     0.001 mg/L - - - - - - - - "},
+          {6, 60, "  10  ", light_cyan},
+          {7, 10, "      Ferric iron     0.100 mg/L - - - - - - - - "},
+          {8, 10, "   3. Ferric iron     0.000 mg/L - - - - - - - - "},
+          {9, 10, "      Solid Fe(OH)3 "},
+          {9, 42, " - - - - - - - - "},
+          {9, 60, "   -.2", light_cyan},
+          {10, 10, "      Solid FeOOH   "},
+          {11, 10, "4. Manganous (Mn++)   0.000 mg/L"},
+          {12, 10, "      Solid MnO2    "},
+          {13, 10, "5. Nitrate            0.000 mg/L"},
+          {14, 10, "      Ammonium        0.001 mg/L - - - - - - - - "},
+          {15, 10, "      Ammonium        0.100 mg/L - - - - - - - - "},
+          {16, 10, "   6. Ammonium        0.000 mg/L - - - - - - - - "},
+          {17, 10, "      If H2S PESENT    "},
+          {18, 10, "         For PH2S of 1E-3 atmos or  3.1763 mg/L"},
+          {18, 60, "  -3  ", light_cyan},
+          {19, 10, "         For PH2S of 1E-8 atmos or  0.0000 mg/L"},
+          {20, 10, "      If CH4 PESENT    "},
+          {21, 10, "         For 1% CH4    "},
+          {21, 42, " - - - - - - - - "},
+          {21, 60, "  -3.9", light_cyan},
+          {22, 10, "         For 99% CH4    "},
+          {22, 60, "  -4.4", light_cyan},
+          {24, 1, "Enter choice (1,2,3,4,5 or 6) or press ENTER to return to last menu "}}},
+        {"concentrations from a given pe",
+         redox + Inputs{"2"},
+         {{2, 27, "CALCULATE CONCENTRATIONS FROM"},
+          {4, 34, "REDOX POTENTIAL"},
+          {6, 36, "1. Input Pe"},
+          {7, 36, "2. Input Eh"},
+          {9, 34, "Choice --> "}}},
+        {"concentrations at pe 4",
+         redox + Inputs{"2", "1", "4"},
+         {{1, 30, "pe =  4 "},
+          {3, 17, "( pH =  7 ", light_cyan},
+          {3, 32, "SO4 =  96.06  mg/L )", light_cyan},
+          {5, 10, "O2 / H2O system", yellow},
+          {5, 40, "pO2  =   7.73E-28  atmos"},
+          {6, 40, "DO   =   0.00  mg/L"},
+          {8, 10, "Fe++ / Fe+++ system"},
+          {8, 40, "Fe++ = 100.00 mole %"},
+          {9, 10, "Fe++ / Fe(OH)3 system"},
+          {9, 40, "Fe++ =   6.41E-05 mg/L"},
+          {10, 10, "Fe++ / limonite system"},
+          {12, 10, "Mn++ / MnO2 system"},
+          {14, 10, "NO3- / N2 system"},
+          {14, 40, "NO NO3 ENTERED"},
+          {16, 10, "NO3- / NH4+ system"},
+          {18, 10, "H2S / SO4= system"},
+          {18, 40, "pH2S = "},
+          {19, 40, "H2S  = "},
+          {21, 10, "CH4 / CO2 system"},
+          {21, 40, "CH4  = "},
+          {23, 22, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, HelpOfAGoodHelpFile) {
+    sandbox.write("QUORINE.HLP",
+                  "@Units,A\r\n@Plots,B\r\n@Return to menu,C\r\nEND\r\n"
+                  "#NOTE_A\r\nA line that is skipped\r\nUnits of the analysis\r\nare chosen in the "
+                  "UNIT MENU.\r\n#END\r\n");
+    const std::vector<Shown> menu = {
+        {1, 1, joined({"╔", times("═", 78), "╗"}), yellow, blue},
+        {2, 1, joined({"║", times(" ", 34), "HELP MENU", times(" ", 35), "║"}), yellow, blue},
+        {3, 1, joined({"╠", times("═", 25), "╦", times("═", 25), "╦", times("═", 26), "╣"})},
+        {4, 1, "║ A. Units"},
+        {4, 27, "║ B. Plots"},
+        {4, 53, "║ C. Return to menu        ║"},
+        {5, 1, joined({"╠", times("═", 25), "╩", times("═", 25), "╩", times("═", 26), "╣"})},
+        {6, 1, joined({"║", times(" ", 26), "Choose option --> ", times(" ", 34), "║"})},
+        {7, 1, joined({"╚", times("═", 78), "╝"})}};
+    const std::vector<ScreenCase> cases = {
+        {"help menu", {"h"}, menu},
+        {"not a topic",
+         {"h", "q"},
+         {{24, 10, "Entry not a menu option "}, {24, 40, "Press ENTER to continue "}}},
+        {"a topic",
+         {"h", "a"},
+         {{2, 1, "Units of the analysis"},
+          {3, 1, "are chosen in the UNIT MENU."},
+          {25, 1, "Press [ENTER] to continue or [N] for next help screen? "}}},
+    };
+    expect_screens(from_menu, cases);
 }
 
 }  // namespace
