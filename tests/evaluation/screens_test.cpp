@@ -899,5 +899,266 @@ TEST_F(Screens, HelpOfAGoodHelpFile) {
     expect_screens(from_menu, cases);
 }
 
+/// Expects the lines of a page or a file to show all that `shows` asks.
+void expect_lines(std::string_view name, const std::string& text, const std::vector<Shown>& shows) {
+    EXPECT_EQ(differences(lines_of(text), shows), "") << "The page \"" << name << "\":\n" << text;
+}
+
+/// The checks of the hard water, worked by hand, as the checks file and the print-out file
+/// write them from line `first` on.
+std::vector<Shown> reliability_checks(int first) {
+    const std::vector<Shown> lines = {
+        {0, 5, "Reliability check"},
+        {0, 45, "Attention value"},
+        {0, 65, "Analysis value"},
+        {1, 5, "(C-A)/(C+A) % "},
+        {1, 45, "> 5% "},
+        {1, 65, "   0.7 %"},
+        {2, 5, "Hardness - (Entered - Calc)/Entered "},
+        {2, 45, "> 5%"},
+        {2, 65, "  -1 %"},
+        {3, 5, "(Entered TDS -TDSC)/Entered TDS "},
+        {3, 45, "> 5%"},
+        {3, 65, " -31 %"},
+        {4, 5, "(Entered TDS -TDS180)/Entered TDS180 "},
+        {4, 45, "> 5%"},
+        {4, 65, "   4 %"},
+        {5, 5, "Entered TDS / Conductivity "},
+        {5, 45, "< 0.5 and > 0.75"},
+        {5, 65, "   0.61"},
+        {6, 5, "TDS calc / Conductivity"},
+        {6, 45, "< 0.5 and > 0.75"},
+        {6, 65, "   0.80"},
+        {7, 5, "Conductivity/sum MEQ cations"},
+        {7, 45, "< 90 and > 110"},
+        {7, 65, "  95"},
+        {8, 5, "Carbonate"},
+        {8, 45, "   0.3  - calc"},
+        {8, 65, "   0.0 "},
+        {9, 5, "K/(K+Na) "},
+        {9, 45, "> 0.2 "},
+        {9, 65, "   0.05"},
+        {10, 5, "Mg/(Mg+Ca) "},
+        {10, 45, "> 0.4"},
+        {10, 65, "   0.29"},
+        {11, 5, "Ca/(Ca+SO4)"},
+        {11, 45, "< 0.5 "},
+        {11, 65, "   0.76"},
+        {12, 5, "Na/(Na+Cl)"},
+        {12, 45, "< 0.5 "},
+        {12, 65, "   0.57"},
+    };
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        line.row += first;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
+/// What the printed report and the print-out file share up to the checks, from line `first` on.
+std::vector<Shown> report_head() {
+    return {
+        {1, 25, "Sample Well"},
+        {2, 1, "TempC =     12.0"},
+        {2, 40, "pH    =      7.4"},
+        {3, 1, "TDS   =    420.0"},
+        {3, 40, "COND  =    690.0"},
+        {4, 1, "HARD  =    280.0"},
+        {4, 40, "DENS  =      0.0"},
+        {5, 1, "x-cor =      0.0"},
+        {5, 40, "y-cor =      0.0"},
+        {6, 1, "Units =  mg/L"},
+        {6, 40, "rock  =      0.0"},
+        {8, 15, "mg/L"},
+        {8, 23, "mmole/L"},
+        {8, 33, "meq/L"},
+        {8, 42, "% meq/L"},
+        {9, 1, "Na+  "},
+        {9, 10, "    35.0"},
+        {9, 20, "   1.5223"},
+        {9, 30, "   1.5223"},
+        {9, 40, "  21.0   "},
+        {10, 1, "K +  "},
+        {25, 1, "B    "},
+    };
+}
+
+/// The checks of the report from line `first` on: the printer has no empty line after them.
+std::vector<Shown> report_checks(int first) {
+    const std::vector<Shown> lines = {
+        {0, 20, "Analytical checks and comparisons"},
+        {2, 1, "Sum cations   =      7.2364"},
+        {2, 40, "Sum anions    =    7.1303"},
+        {3, 40, "BALANCE       =    0.74 %"},
+    };
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        line.row += first;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
+/// From the TDS block to the carbonates, from line `first` on.
+std::vector<Shown> report_middle(int first) {
+    const std::vector<Shown> lines = {
+        {0, 20, "TDS entered   =    420      mg/L"},
+        {1, 1, "TDS calc      =      550 mg/L"},
+        {1, 40, "TDS(180) calc =      403 mg/L"},
+        {2, 1, "Entered TDS - TDS(calc) diff= -31.0 %"},
+        {2, 40, "Entered TDS - TDS(180) diff=   4.1 %"},
+        {4, 25, "Conductivity =  690  umho"},
+        {5, 1, "TDS(entered)/Cond ratio   =  0.61"},
+        {5, 40, "Usual range   = 0.55 to 0.75"},
+        {6, 1, "TDS(calc)/Cond            =  0.80"},
+        {6, 40, "Usual range   = 0.55 to 0.75"},
+        {7, 1, "Conductivity/Sum-cations  =  95"},
+        {7, 40, "Usual range   = 90 - 110"},
+        {9, 20, "Entered and calculated density"},
+        {10, 1, "Meas. Density =      0.0000"},
+        {10, 40, "Calc. Density =      1.0005"},
+        {12, 20, "Entered and calculated hardness"},
+        {13, 1, "Meas. hardness=    280.0 mg/L CaCO3"},
+        {13, 40, "Calc. hardness=    282.1 mg/L CaCO3"},
+    };
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        line.row += first;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
+TEST_F(Screens, PagesAndFiles) {
+    sandbox.write("WELLS.H2O", lines_of({hard_water()}));
+
+    run_quorine(input_file("wells") + Inputs{"2"});
+    std::vector<Shown> checks_file = {{1, 38, "Well"}};
+    for (const Shown& line : reliability_checks(2)) checks_file.push_back(line);
+    expect_lines("checks file", sandbox.read("WELLS.CHK"), checks_file);
+
+    run_quorine(input_file("wells") + Inputs{"3"});
+    const std::string printout = sandbox.read("WELLS.PRN");
+    std::vector<Shown> record = report_head();
+    for (const auto& part : {std::vector<Shown>{
+                                 {27, 1, "LANGELIER INDEX ="},
+                                 {28, 1, "SAR             = "},
+                                 {29, 1, "CONDUCTIVITY    =       690  "},
+                                 {30, 1, "EST. COND.      =       724  "},
+                             },
+                             report_checks(32), std::vector<Shown>{}, report_middle(37),
+                             std::vector<Shown>{
+                                 {52, 25, "Carbonate/bicarbonate at pH =  7.4 "},
+                                 {53, 1, "Meas HCO3     =    290.0    mg/L"},
+                                 {53, 40, "Meas CO3      =    0.0  mg/L"},
+                                 {54, 1, "Calc HCO3     = "},
+                                 {54, 40, "Calc CO3      = "},
+                             },
+                             reliability_checks(56),
+                             std::vector<Shown>{{70, 25, "Sample Well"},
+                                                {71, 30, "Source rock evaluation"},
+                                                {73, 1, "SiO2  (mmol/L)  =      0.37"}}})
+        record.insert(record.end(), part.begin(), part.end());
+    expect_lines("print-out file", printout, record);
+    // A record closes on an empty line, a line of asterisks and ten empty lines.
+    const std::vector<std::string> lines = test::lines_of(printout);
+    ASSERT_GT(lines.size(), 12U);
+    std::vector<std::string> closing(12, "");
+    closing[1] = std::string(19, ' ') + std::string(40, '*');
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 12, lines.end()), closing);
+}
+
+TEST_F(Screens, PrintedPages) {
+    using enum Constituent;
+    using enum Property;
+    run_quorine(hard_water_typed() + Inputs{"6"});
+    const std::string paper = sandbox.printed();
+    std::vector<Shown> report = report_head();
+    for (const auto& part : {std::vector<Shown>{{27, 5, "LANGELIER INDEX = "},
+                                                {27, 40, "SAR             = "},
+                                                {28, 5, "Conductivity    =      690 umho"},
+                                                {28, 40, "Est. Cond.      =      724 umho"}},
+                             report_checks(30), report_middle(34),
+                             std::vector<Shown>{{49, 30, "Element ratios"},
+                                                {50, 1, "Na/(Na+Cl)    =     57.4 %"},
+                                                {50, 40, "Usually > 50%"},
+                                                {52, 1, "Ca/(Ca + SO4) =    76.2 %"},
+                                                {52, 40, "Usually > 50%"},
+                                                {53, 1, "K/(Na + K)    =      4.8 %"},
+                                                {53, 40, "Usually < 20%"},
+                                                {55, 1, "Mg/(Mg+Ca)    =    29.2 %"},
+                                                {55, 40, "Usually < 40% "},
+                                                {57, 25, "Carbonate/bicarbonate at pH =  7.4 "},
+                                                {58, 1, "Meas HCO3     =    290.0    mg/L"},
+                                                {58, 40, "Meas CO3      =    0.0  mg/L"},
+                                                {59, 1, "Calc HCO3     = "},
+                                                {59, 40, "Calc CO3      = "},
+                                                {61, 1, "\f                        Sample Well"},
+                                                {62, 30, "SOURCE ROCK ESTIMATE"},
+                                                {64, 1, "SiO2  (mmol/L)  =      0.37"},
+                                                {65, 1, "HCO3/SiO2       =     12.98"},
+                                                {65, 32, "Carbonate weathering"},
+                                                {66, 1, "SiO2/(Na+K-Cl)  =      0.78"},
+                                                {66, 32, "Cation exchange"},
+                                                {67, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19"},
+                                                {67, 32, "Plagioclase weathering unlikely"}}})
+        report.insert(report.end(), part.begin(), part.end());
+    expect_lines("hard copy", paper, report);
+    EXPECT_TRUE(paper.ends_with('\f'));
+
+    Sandbox redox_sandbox;
+    run_quorine(typed(sample({{ph, 7}, {SO4, 96.06}, {Fe, 1}})) + Inputs{"8", "3", enter});
+    expect_lines("redox hard copy", redox_sandbox.printed(),
+                 {{1, 30, "REDOX EQUILIBRIA"},
+                  {3, 25, "          NOTE"},
+                  {4, 20, "  Concentrations not activities are used"},
+                  {5, 20, "  25 degrees C and 1 atmosphere assumed"},
+                  {7, 23, "pH =  7 "},
+                  {7, 40, "SO4 =  96.06  mg/L"},
+                  {9, 30, "REDOX CALCULATIONS"},
+                  {10, 63, "pe"},
+                  {11, 10, "1. Dissolved Oxygen   0.0   mg/L"},
+                  {12, 10, "2. Ferrous iron       1.000 mg/L"},
+                  {13, 10, "      Ferric iron     0.001 mg/L"},
+                  {16, 10, "      Solid Fe(OH)3 "},
+                  {24, 10, "      If H2S PESENT    "},
+                  {25, 10, "         For PH2S of 1E-3 atmos or  3.1763 mg/L"},
+                  {27, 10, "      If CH4 PESENT    "},
+                  {28, 10, "         For 1% CH4    "},
+                  {29, 10, "         For 99% CH4    "},
+                  {32, 17, "****************************************"},
+                  {33, 17, "* Concentration ESTIMATES for given pe *"},
+                  {34, 17, "****************************************"},
+                  {36, 30, "For given pe =  0 "}});
+
+    Sandbox mixture_sandbox;
+    const auto in_meq = [](double na, double cl, const char* name) {
+        return kept_in_memory(sample({{Na, na}, {Cl, cl}}, UnitCode::meq_l, name));
+    };
+    run_quorine(in_meq(12, 8, "A") + in_meq(1.5, 0.5, "B") + in_meq(6.75, 4.25, "C") +
+                Inputs{"11", "3", "y"});
+    expect_lines("mixture hard copy", mixture_sandbox.printed(),
+                 {{3, 1, "FR (conc) =  0.50000"},
+                  {3, 30, "FR (dilute) =  0.50000"},
+                  {3, 60, "R  =   1.000"},
+                  {4, 60, "R2 =   1.000"},
+                  {6, 40, "meq/L"},
+                  {8, 17, "SOURCE 1     SOURCE 2     MIXTURE      "},
+                  {9, 17, "A            B            C            CALC"},
+                  {11, 1, "Na+      "},
+                  {11, 10, "       12.00        1.50        6.75        6.75"},
+                  {19, 1, "TDS"},
+                  {19, 10, "       20.00        2.00       11.00"},
+                  {22, 1, "Number used in average is  2 "}});
+
+    Sandbox save_sandbox;
+    run_quorine(hard_water_typed() + save_to("out"));
+    expect_lines("sample file", save_sandbox.read("OUT.H2O"),
+                 {{1, 1,
+                   "\"Well\", 12 , 7.4 , 420 , 690 , 280 , 0 , 0 , 0 , 1 , 0 , 35 , 3 , 80 , 20 , "
+                   "40 , 60 , 290 , 0 , 22 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 "}});
+}
+
 }  // namespace
 }  // namespace vantorel::test
