@@ -1160,5 +1160,62 @@ TEST_F(Screens, PrintedPages) {
                    "40 , 60 , 290 , 0 , 22 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 , 0 "}});
 }
 
+TEST_F(Screens, ErrorMessages) {
+    const std::vector<ScreenCase> cases = {
+        {"no help file", {"h"}, {{24, 1, "File not available -  Press ENTER to continue "}}},
+        {"nothing in memory to write",
+         hard_water_typed() + Inputs{"9", "3", enter, "out", enter},
+         {{21, 1, " There are no analyses in memory"}, {22, 1, "Press ENTER to continue "}}},
+        {"delete all",
+         kept_in_memory(hard_water()) + Inputs{"11", "6"},
+         {{15, 1, "Are you sure you want to delete all analyses from memory? "}}},
+    };
+    sandbox.set("VANTOREL_DATA", ".");
+    expect_screens(from_menu, cases);
+
+    sandbox.set("VANTOREL_PRINTER", "missing/PRINTER.TXT");
+    const std::vector<ScreenCase> printer = {
+        {"printer not ready",
+         {"6"},
+         {{20, 20, "Printer not selected", yellow}, {21, 20, "Press ENTER when ready", yellow}}},
+    };
+    expect_screens(from_menu, printer);
+
+    sandbox.set("VANTOREL_DRIVE_A", "floppy");
+    sandbox.write("WELLS.H2O", "");
+    const std::vector<ScreenCase> drive = {
+        {"drive not ready",
+         {"10", "7", "2", enter},
+         {{19, 20, "1. Put disk in drive", yellow},
+          {20, 20, "2. Change drive", yellow},
+          {22, 20, "Choice --> ", yellow}}},
+        {"disk to be put in",
+         {"10", "7", "2", enter, "1"},
+         {{23, 10, "Put disk in drive A:"}, {23, 40, " - Press ENTER when ready"}}},
+    };
+    expect_screens(from_menu, drive);
+}
+
+TEST_F(Screens, SodiumByDifference) {
+    using enum Constituent;
+    // 2 meq/L of cations and 3 of anions leave 1 meq/L of sodium, 22.991 mg/L.
+    const Inputs edited =
+        typed(sample({{Ca, 40.08}, {Cl, 106.359}})) + Inputs{"5", "3", "9", enter, "10"};
+    const std::vector<ScreenCase> cases = {
+        {"sodium by difference",
+         typed(sample({{Ca, 40.08}, {Cl, 106.359}})) + Inputs{"5", "3", "9"},
+         {{21, 10, "Na+   =  22.991  mg/L"}}},
+        {"edit screen after it",
+         edited,
+         {{2, 30, " 11  Na+        23 mg/L *"}, {13, 64, "* by difference"}}},
+        {"analysis view after it",
+         edited + Inputs{"4", "2", enter},
+         // The mark takes the blanks behind the percentage, so that it ends at column 80.
+         {{5, 15, "Na+          23.0      1.0000       1.0000   33.3"},
+          {5, 64, " Na by difference"}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
 }  // namespace
 }  // namespace vantorel::test
