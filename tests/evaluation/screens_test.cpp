@@ -1217,5 +1217,125 @@ TEST_F(Screens, SodiumByDifference) {
     expect_screens(from_menu, cases);
 }
 
+TEST_F(Screens, QuestionsAndRefusals) {
+    using enum Constituent;
+    using enum Property;
+    sandbox.write("WELLS.H2O", lines_of({sample({{Na, 1}, {Cl, 1}}, UnitCode::mg_l, "")}));
+    const Inputs edit = hard_water_typed() + Inputs{"5"};
+    const Inputs carbonates = typed(sample({{hardness, 0}, {HCO3, 61.016}, {CO3, 0.60008}}));
+    const std::vector<ScreenCase> cases = {
+        {"unit of a saved analysis",
+         typed(sample({{Ca, 2}}, UnitCode::meq_l)) + save_to("out"),
+         {{15, 10, "Units for analysis being saved"},
+          {16, 10, "1. mg/L"},
+          {17, 10, "2. Input units which are  meq/L"},
+          {19, 10, "Enter choice --> "}}},
+        {"memory written to a file",
+         kept_in_memory(hard_water()) + Inputs{"9", "3", enter, "out", enter},
+         {{21, 1, "Press [Y] if you wish to zero memory --> "}}},
+        {"no designation",
+         input_file("wells") + Inputs{"1", "y", "9", "1"},
+         {{19, 1, "This sample has no identification"},
+          {20, 1, "If you wish to save it anyhow press [Y]  "}}},
+        {"end of the file",
+         input_file("wells") + Inputs{"1", "n"},
+         {{6, 1, "End of file - Press ENTER to continue ? ", yellow}}},
+        {"recall from memory",
+         kept_in_memory(hard_water()) + Inputs{"1", "3"},
+         {{1, 1, "Well"}, {2, 1, "Y(es), N(o) or Q(uit) --> "}}},
+        {"plot one by one",
+         kept_in_memory(hard_water()) + Inputs{"7", "3", enter, "n"},
+         {{8, 1, "Well"}, {9, 1, "Y(es), N(o) OR E(nd) --> "}}},
+        {"units are not edited",
+         edit + Inputs{"2", "9"},
+         {{16, 1, "You cannot edit units "}, {17, 1, "Press ENTER to continue "}}},
+        {"old value",
+         edit + Inputs{"2", "2", "15"},
+         {{16, 1, "Old pH    is  7.4 "}, {17, 1, "New value = 15"}, {18, 1, "pH too high"}}},
+        {"negative value",
+         edit + Inputs{"2", "1", "-1"},
+         {{17, 1, "New value = -1"}, {18, 1, "cannot be negative"}}},
+        {"bicarbonate from temporary hardness",
+         edit + Inputs{"3", "2", "300"},
+         {{21, 10, "Calculate HCO3- from temporary hardness"},
+          {22, 10, "Temporary hardness in mg/L CaCO3 --> 300"},
+          {23, 10, "Temp hardness >= total hardness"}}},
+        {"carbonate to bicarbonate",
+         edit + Inputs{"3", "3"},
+         {{21, 10, "Convert CO3-- to HCO3-"}, {22, 10, "Total HCO3- =  290  mg/L"}}},
+        {"pH from the carbonates",
+         carbonates + Inputs{"5", "3", "4"},
+         {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"},
+          {22, 10, "Estimated pH = "},
+          {23, 10, "Do you wish to use this value? Y or N "}}},
+        {"no carbonate",
+         edit + Inputs{"3", "4"},
+         {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"}, {22, 10, "HCO3 OR CO3 = 0"}}},
+        {"calcium from hardness",
+         edit + Inputs{"3", "5"},
+         {{21, 10, "Calculate Ca from Mg and hardness"}, {22, 10, "Ca = "}}},
+        {"magnesium from hardness",
+         edit + Inputs{"3", "6"},
+         {{21, 10, "Calculate Mg from Ca and hardness"}, {22, 10, "Mg = "}}},
+        {"no hardness", carbonates + Inputs{"5", "3", "5"}, {{22, 10, "Hardness is not reported"}}},
+        {"silica from silicon",
+         edit + Inputs{"3", "7", "28.09"},
+         {{21, 10, "Calculate SiO2 from Si in mg/L"},
+          {22, 10, "Si in mg/L --> 28.09"},
+          {23, 10, "SiO2 =  60.09  mg/L"}}},
+        {"degrees Celsius",
+         edit + Inputs{"3", "8", "212"},
+         {{23, 10, "Temperature = "}, {23, 29, " 100  degrees C"}}},
+        {"sodium given", edit + Inputs{"3", "9"}, {{21, 10, "Sodium not zero"}}},
+        {"cations enough",
+         typed(sample({{Ca, 80.16}, {Cl, 35.453}})) + Inputs{"5", "3", "9"},
+         {{21, 10, "Sum of cations greater than or equal to sum of anions"}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
+TEST_F(Screens, MixtureAndRedoxRefusals) {
+    using enum Constituent;
+    using enum Property;
+    const Inputs twins = kept_in_memory(sample({{Na, 10}}, UnitCode::mg_l, "A")) +
+                         kept_in_memory(sample({{Na, 10}}, UnitCode::mg_l, "B")) +
+                         kept_in_memory(sample({{Na, 20}}, UnitCode::mg_l, "C"));
+    const std::vector<ScreenCase> cases = {
+        {"a slot to delete",
+         kept_in_memory(hard_water()) + Inputs{"11", "5", "1"},
+         {{6, 1, " 1 . Well", black, white}, {11, 10, "Press D to delete or ENTER to keep "}}},
+        {"a slot chosen twice",
+         twins + Inputs{"11", "2", "1", "1"},
+         {{11, 10, "Choose  2  analyses"},
+          {12, 1, "Analysis  1  --> 1"},
+          {13, 1, "Analysis  2  --> 1"},
+          {13, 24, "Analysis already chosen"}}},
+        {"identical totals",
+         twins + Inputs{"11", "3"},
+         {{1, 1, "Two analyses are identical"}, {2, 1, "Press ENTER to continue "}}},
+        {"no pH for the concentrations",
+         typed(sample({{Na, 1}})) + Inputs{"8", "2", "1", "4"},
+         {{1, 30, "pe =  4 "}, {4, 28, "PH NOT ENTERED"}}},
+        {"no sulfate for the concentrations",
+         typed(sample({{ph, 7}, {Na, 1}})) + Inputs{"8", "2", "1", "4"},
+         {{18, 10, "H2S / SO4= system"}, {18, 40, "NO SO4 ENTERED"}}},
+        {"no pH in the table",
+         typed(sample({{Na, 1}})) + Inputs{"8", "1"},
+         {{4, 60, " NO pH"}, {18, 60, " NO pH"}}},
+        {"no sulfate in the table",
+         typed(sample({{ph, 7}, {Na, 1}})) + Inputs{"8", "1"},
+         {{18, 60, " NOSO4"}, {19, 60, " NOSO4"}}},
+    };
+    expect_screens(from_menu, cases);
+
+    run_quorine(typed(sample({{Na, 1}})) + Inputs{"8", "3", enter});
+    const std::vector<std::string> lines = test::lines_of(sandbox.printed());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(differences(std::vector<std::string>(lines.end() - 1, lines.end()),
+                          std::vector<Shown>{{1, 30, "NO pH ENTERED"}}),
+              "")
+        << sandbox.printed();
+}
+
 }  // namespace
 }  // namespace vantorel::test
