@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/screens/error_handler.h"
 #include "tests/evaluation/quorine.h"
 #include "tests/support/screen_table.h"
 
@@ -1335,6 +1336,42 @@ TEST_F(Screens, MixtureAndRedoxRefusals) {
                           std::vector<Shown>{{1, 30, "NO pH ENTERED"}}),
               "")
         << sandbox.printed();
+}
+
+TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
+    // The handler on its own, as a failure of the printer or of a disk leaves it.
+    const auto after = [](ErrorCode code, evaluation::FileKind file_kind) {
+        return run_dialogue(
+            [&](Console& console) {
+                evaluation::GlobalStore store;
+                evaluation::Desk desk{console, console.screen(), store};
+                evaluation::error_handler(desk, file_kind)(DeviceError{code, "WELLS.H2O", 77});
+            },
+            {});
+    };
+    using enum ErrorCode;
+    const struct {
+        ErrorCode code;
+        evaluation::FileKind file_kind;
+        std::vector<Shown> shows;
+    } cases[] = {
+        {out_of_paper,
+         evaluation::FileKind::none,
+         {{20, 20, "Printer not on", yellow}, {21, 20, "Press ENTER when ready", yellow}}},
+        {disk_full, evaluation::FileKind::output, {{20, 20, "Disk full"}}},
+        {permission_denied, evaluation::FileKind::output, {{20, 20, "Disk write protected"}}},
+        {disk_not_ready, evaluation::FileKind::help, {{20, 20, "Disk not ready"}}},
+        {disk_media_error, evaluation::FileKind::help, {{20, 20, "Bad disk"}}},
+        {bad_file_name,
+         evaluation::FileKind::none,
+         {{21, 20, "ERROR NUMBER =  64  AT LINE NUMBER  77 ", yellow},
+          {23, 20, "Press ENTER to return to system", yellow}}},
+    };
+    for (const auto& row : cases) {
+        const Transcript run = after(row.code, row.file_kind);
+        EXPECT_EQ(differences(run.screen(), row.shows), "") << static_cast<int>(row.code) << '\n'
+                                                            << run.text();
+    }
 }
 
 }  // namespace
