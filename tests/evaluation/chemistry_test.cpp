@@ -164,6 +164,10 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::hco3_anion_fraction, mmol({{Cl, 2}}), "Sea water, brine, or evaporites"},
         {&Found::langelier_index, mmol({{Property::ph, 6}, {Ca, 1}, {HCO3, 2}}),
          "Undersaturated with respect to calcite"},
+        // At 25 degrees C this water is saturated at pH 7.675.
+        {&Found::langelier_index,
+         mmol({{Property::temperature, 25}, {Property::ph, 7.67}, {Ca, 1}, {HCO3, 2}}),
+         "Near saturation with respect to calcite"},
         {&Found::langelier_index, mmol({{Property::ph, 9}, {Ca, 1}, {HCO3, 2}}),
          "Oversaturated with respect to calcite"},
     };
