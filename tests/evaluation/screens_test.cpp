@@ -1,4 +1,5 @@
 // Every screen of QUORINE held whole: its fixed texts at their rows and columns, in their colours.
+#include <algorithm>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -905,6 +906,69 @@ void expect_lines(std::string_view name, const std::string& text, const std::vec
     EXPECT_EQ(differences(lines_of(text), shows), "") << "The page \"" << name << "\":\n" << text;
 }
 
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+/// The lines from the first that starts with `start` on, counted from 1 there.
+std::vector<std::string> from_line(const std::string& text, std::string_view start) {
+    std::vector<std::string> lines = lines_of(text);
+    const auto found = std::ranges::find_if(
+        lines, [&](const std::string& line) { return line.starts_with(start); });
+    return {found, lines.end()};
+}
+
+/// The temperatures of the hard water from their heading on; the printer sets an empty line
+/// before each group, the print-out file only before the fourth.
+std::vector<Shown> temperature_block(bool on_paper) {
+    const int gap = on_paper ? 1 : 0;
+    return {{1, 20, "TEMPERATURE ESTIMATES IN DEGREES C"},
+            {2 + gap, 20, "Good for temperatures 20 - 350 C"},
+            {3 + gap, 1, "Mg-Li                     -->    0"},
+            {4 + gap, 1, "Na-Li                     -->    0"},
+            {5 + gap, 1, "Na-K-Ca (Mg corrected)    --> "},
+            {6 + 2 * gap, 20, "Good for low temperatures 30 - 70 C"},
+            {7 + 2 * gap, 1, "Chalcedony                -->   35"},
+            {8 + 3 * gap, 20, "Good for temperatures > 70 C"},
+            {9 + 3 * gap, 1, "Quartz-no steam loss      -->   67"},
+            {10 + 3 * gap, 1, "Quartz-maximum steam loss -->   72"},
+            {12 + 3 * gap, 20, "Do not use for oil-field waters"},
+            {13 + 3 * gap, 20, "May not be useful below 150 C"},
+            {14 + 3 * gap, 1, "Na-K (Fournier)           -->  204"},
+            {15 + 3 * gap, 1, "Na-K (Truesdell)          -->  172"},
+            {16 + 3 * gap, 1, "Na-K-Ca (t < 100 C)       --> "},
+            {17 + 3 * gap, 1, "Na-K-Ca (t > 100 C)       --> "}};
+}
+
+/// The mass balance of the hard water from its heading on, after `skip` lines of the file.
+std::vector<Shown> mass_balance_block(int skip) {
+    const std::vector<Shown> lines = {{1, 29, "Mass Balance Calculation"},
+                                      {2, 1, "Carbonate option"},
+                                      {3, 10, "Mineral"},
+                                      {3, 30, "Dissolves"},
+                                      {3, 50, "Precipitates"},
+                                      {4, 10, "HALITE  "},
+                                      {4, 30, "    1.128"},
+                                      {9, 10, "CO2 GAS "},
+                                      {11, 1, "Silicate option"},
+                                      {12, 10, "Mineral"},
+                                      {12, 30, "Dissolves"},
+                                      {12, 50, "Precipitates"},
+                                      {13, 10, "HALITE  "},
+                                      {13, 30, "    1.128"},
+                                      {18, 10, "CO2 GAS "},
+                                      {20, 5, "Analysed silica =   22"},
+                                      {20, 30, "Silica from albite and diopside = "}};
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        if (line.row > 1) line.row += skip;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
 /// The checks of the hard water, worked by hand, as the checks file and the print-out file
 /// write them from line `first` on.
 std::vector<Shown> reliability_checks(int first) {
@@ -1062,6 +1126,14 @@ TEST_F(Screens, PagesAndFiles) {
                                                 {73, 1, "SiO2  (mmol/L)  =      0.37"}}})
         record.insert(record.end(), part.begin(), part.end());
     expect_lines("print-out file", printout, record);
+    expect_lines("print-out temperatures",
+                 joined_lines(from_line(printout, std::string(19, ' ') + "TEMPERATURE")),
+                 temperature_block(false));
+    std::vector<Shown> mass_balance = mass_balance_block(2);
+    mass_balance.push_back({2, 20, "Well"});
+    expect_lines("print-out mass balance",
+                 joined_lines(from_line(printout, std::string(28, ' ') + "Mass Balance")),
+                 mass_balance);
     // A record closes on an empty line, a line of asterisks and ten empty lines.
     const std::vector<std::string> lines = test::lines_of(printout);
     ASSERT_GT(lines.size(), 12U);
@@ -1106,6 +1178,12 @@ TEST_F(Screens, PrintedPages) {
                                                 {67, 32, "Plagioclase weathering unlikely"}}})
         report.insert(report.end(), part.begin(), part.end());
     expect_lines("hard copy", paper, report);
+    expect_lines("printed temperatures",
+                 joined_lines(from_line(paper, std::string(19, ' ') + "TEMPERATURE")),
+                 temperature_block(true));
+    expect_lines("printed mass balance",
+                 joined_lines(from_line(paper, std::string(28, ' ') + "Mass Balance")),
+                 mass_balance_block(0));
     EXPECT_TRUE(paper.ends_with('\f'));
 
     Sandbox redox_sandbox;
