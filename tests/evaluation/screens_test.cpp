@@ -1013,9 +1013,14 @@ std::vector<Shown> reliability_checks(int first) {
         {12, 45, "< 0.5 "},
         {12, 65, "   0.57"},
     };
+    // Label and attention text are followed by blanks up to the next column.
     std::vector<Shown> placed;
     for (Shown line : lines) {
         line.row += first;
+        if (line.column < 65) {
+            const int width = line.column == 5 ? 40 : 20;
+            line.text = joined({line.text, times(" ", width - static_cast<int>(line.text.size()))});
+        }
         placed.push_back(line);
     }
     return placed;
