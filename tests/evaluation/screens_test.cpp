@@ -95,9 +95,28 @@ TEST_F(Screens, TitleAndMainMenu) {
          {},
          {{6, 20, "      Version 8.10L  --  9/94", light_cyan},
           {8, 20, "WATER ANALYSIS INTERPRETATION PROGRAM", light_cyan},
-          {9, 20, "       AND PIPER DIAGRAM PLOT", light_cyan}}},
+          {9, 20, "       AND PIPER DIAGRAM PLOT", light_cyan},
+          // Below the credit lines, whose wording is ours to choose.
+          {15, 1, "Press ENTER to continue ", yellow}}},
     };
     expect_screens(from_title, from_the_title);
+
+    // The banner: four rows of 38 cells from column 20, of blocks and blanks only.
+    const Screen& title = start({}).screen();
+    const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
+    int filled = 0;
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(title.cell(row, 19).shown(), ' ');
+        for (int column = 20; column < 20 + 38; ++column) {
+            const Cell& cell = title.cell(row, column);
+            EXPECT_NE(blocks.find(cell.shown()), std::string::npos) << row << ", " << column;
+            if (cell.shown() != ' ') {
+                ++filled;
+                EXPECT_EQ(cell.foreground, light_cyan);
+            }
+        }
+    }
+    EXPECT_GT(filled, 38);
 
     const std::vector<ScreenCase> from_the_menu = {
         {"main menu",
