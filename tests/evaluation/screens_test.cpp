@@ -892,10 +892,11 @@ TEST_F(Screens, RedoxEquilibria) {
 }
 
 TEST_F(Screens, HelpOfAGoodHelpFile) {
-    sandbox.write("QUORINE.HLP",
-                  "@Units,A\r\n@Plots,B\r\n@Return to menu,C\r\nEND\r\n"
-                  "#NOTE_A\r\nA line that is skipped\r\nUnits of the analysis\r\nare chosen in the "
-                  "UNIT MENU.\r\n#END\r\n");
+    sandbox.write(
+        "QUORINE.HLP",
+        "@Units,A\r\n@Plots,B\r\n@Return to menu,C\r\nEND\r\n"
+        "#NOTE_A\r\nA line that is skipped\r\nUnits of the analysis\r\nare chosen in the "
+        "UNIT MENU.\r\n#END\r\n#NOTE_B\r\nPlots\r\nAre drawn from the PLOT MENU.\r\n#END\r\n");
     const std::vector<Shown> menu = {
         {1, 1, joined({"╔", times("═", 78), "╗"}), yellow, blue},
         {2, 1, joined({"║", times(" ", 34), "HELP MENU", times(" ", 35), "║"}), yellow, blue},
