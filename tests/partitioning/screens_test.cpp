@@ -47,6 +47,23 @@ const Shows status_header{
     {4, 60, "╚═══════════════╝", white, blue},
 };
 
+/// The four boxes at the top for a chemical of that name, with those values where given.
+Shows header(std::string_view name, std::initializer_list<std::string_view> values = {}) {
+    Shows shows{{1, 30, name, yellow, blue}};
+    for (const Shown& shown : status_header) {
+        if (shown.foreground == white) shows.push_back(shown);
+    }
+    for (int column : {12, 31, 47, 69}) {
+        if (std::cmp_less_equal(values.size(), shows.size() - 16 - 1)) break;
+        const std::string_view value = values.begin()[shows.size() - 16 - 1];
+        const bool zero = value.find_first_not_of(' ') == value.rfind('0') &&
+                          value.ends_with('0') &&
+                          value.find_first_not_of(" 0") == std::string_view::npos;
+        shows.push_back({3, column, value, zero ? black : yellow, zero ? white : blue});
+    }
+    return shows;
+}
+
 /// The refusal of a menu answer near the foot of the screen.
 const Shows value_out_of_range{
     {24, 50, "Value out of range"},
@@ -138,6 +155,266 @@ TEST_F(Screens, ChemicalFile) {
           {5, 1, "       or (E)sc to return without new data --> "}}},
     };
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
+}
+
+/// The brighter refusal of the property screens.
+const Shows property_out_of_range{
+    {24, 50, "Value out of range", Color::bright_white},
+    {25, 50, "Press ENTER to continue? "},
+};
+
+TEST_F(Screens, PropertyEntry) {
+    const Inputs to_identity{"1", "1", "Test, pure"};
+    const Inputs to_review = to_identity + Inputs{"100", "5.5", "80.1"};
+    const Inputs to_vapour_pressure = to_review + Inputs{"5", "1"};
+    const Inputs to_solubility = to_vapour_pressure + Inputs{"95", "2", "2", "1"};
+    const Inputs to_kow = to_solubility + Inputs{"1000", "1", "2", "1"};
+    const Inputs to_henry_constant = to_kow + Inputs{"2", "2", "2", "1"};
+    const Shows empty_header = header("", {"      0", "      0", "         0", "      0"});
+    const Shows first_menu{
+        {6, 13, "  NEW DATA AND RETARDATION MENU  ", black, white},
+        {8, 10, "1. Enter new data for parameter estimation", yellow, blue},
+        {9, 10, "2. Direct input or edit and retardation coefficient calculation", yellow, blue},
+        {10, 10, "3. Edit multiple parameter entries", yellow, blue},
+        {11, 10, "4. Return to main program", yellow, blue},
+        {23, 45, "Enter [H] for help menu", black, white},
+        {13, 13, "Choose option? ", yellow, blue},
+    };
+    const std::vector<ScreenCase> cases{
+        {"first menu", {"1"}, empty_header + first_menu},
+        {"a refused item", {"1", "5"}, empty_header + first_menu + property_out_of_range},
+        {"name", {"1", "1"}, {{1, 10, "SAMPLE NAME        --> ", yellow, blue}}},
+        {"molecular weight", to_identity, {{1, 1, "Mol. Wt or C to calculate it --> "}}},
+        {"no molecular weight",
+         to_identity + Inputs{"0"},
+         {{1, 1, "Mol. Wt or C to calculate it --> 0"},
+          {2, 1, "Molecular weight must be > 0 "},
+          {3, 1, "Press ENTER to continue "}}},
+        {"formula",
+         to_identity + Inputs{"c"},
+         {{2, 30, "Enter molecular formula"}, {4, 1, "# C ATOMS     --> "}}},
+        {"formula, all atoms",
+         to_identity + Inputs{"c", "6", "6", "", "", "", "", "", ""},
+         {{8, 1, "# N ATOMS     --> "},
+          {10, 1, "# S ATOMS     --> "},
+          {12, 1, "# P ATOMS     --> "},
+          {14, 1, "# O ATOMS     --> "},
+          {16, 1, "# Cl ATOMS    --> "},
+          {18, 1, "# F ATOMS     --> "},
+          {20, 1, "# Br ATOMS    --> "}}},
+        {"formula edited",
+         to_identity + Inputs{"c", "6", "6", "", "", "", "", "", "", ""},
+         {{1, 30, "Edit data"},
+          {3, 30, "1. # C =  6 "},
+          {4, 30, "2. # H =  6 "},
+          {5, 30, "3. # N =  0 "},
+          {6, 30, "4. # S =  0 "},
+          {7, 30, "5. # P =  0 "},
+          {8, 30, "6. # Cl=  0 "},
+          {9, 30, "7. # F =  0 "},
+          {10, 30, "8. # Br=  0 "},
+          {11, 30, "9. # O =  0 "},
+          {13, 1, "MWT =  78.114 "},
+          {15, 1, "Do you want to make any changes? [Y or N] ? "}}},
+        {"an atom changed",
+         to_identity + Inputs{"c", "6", "6", "", "", "", "", "", "", "", "y", "6"},
+         {{15, 1, "Do you want to make any changes? [Y or N] ? y"},
+          {16, 1, "Number to be changed --> 6"},
+          {17, 1, "# Cl--> ? "}}},
+        {"melting and boiling points",
+         to_identity + Inputs{"100"},
+         {{1, 10, "Sample name          = Test, pure"},
+          {3, 10, "Molecular Weight     =  100 "},
+          {5, 10, "Melt. Pt C         --> "}}},
+        {"identity reviewed",
+         to_review,
+         {{3, 20, "1. NAME"},
+          {3, 40, "Test, pure"},
+          {4, 20, "2. MOLECULAR WT"},
+          {4, 40, " 100 "},
+          {5, 20, "3. MELTING PT"},
+          {5, 40, " 5.5 "},
+          {6, 20, "4. BOILING PT"},
+          {6, 40, " 80.1 "},
+          {7, 20, "5. NO MORE CHANGES"},
+          {9, 25, "Choice --> "}}},
+        {"identity changed", to_review + Inputs{"3"}, {{15, 25, "NEW MELT. PT "}}},
+        {"count of vapour pressures",
+         to_review + Inputs{"5"},
+         {{3, 10, "Number of Vapor Pressure values to be entered  (Max. = 5) "}}},
+        {"vapour pressure",
+         to_vapour_pressure,
+         {{1, 10, "Enter vapor pressure and units from list"},
+          {3, 10, "Vapor pressure unit options"},
+          {4, 15, "1. atmos."},
+          {5, 15, "2. mm Hg (Torr) *"},
+          {6, 15, "3. kilo Pascals"},
+          {7, 15, "4. bars"},
+          {8, 15, "5. psi OR psia"},
+          {13, 1, "# 1 "},
+          {13, 10, "Vap. Press.        --> "}}},
+        {"its unit", to_vapour_pressure + Inputs{"95"}, {{14, 10, "V. P. units        --> "}}},
+        {"vapour pressures reviewed",
+         to_vapour_pressure + Inputs{"95", "2"},
+         {{3, 25, " ENTERED VAPOR PRESSURES"},
+          {3, 60, "V.P. mm Hg"},
+          {5, 20, " 1 "},
+          {5, 25, " 95 "},
+          {5, 40, " mm Hg"},
+          {5, 60, " 95 "},
+          {6, 20, " 2 "},
+          {6, 25, "NO MORE CHANGES"},
+          {8, 25, "Choice --> "}}},
+        {"a vapour pressure corrected",
+         to_vapour_pressure + Inputs{"95", "2", "1"},
+         {{15, 25, "NEW V. P. --> "}}},
+        {"count of solubilities",
+         to_vapour_pressure + Inputs{"95", "2", "2"},
+         {{3, 10, "Number of solubility values to be entered (Max =5) "}}},
+        {"solubility",
+         to_solubility,
+         {{1, 10, "Enter solubility and units from list"},
+          {3, 10, "Solubility options"},
+          {4, 15, "1. mg/l or ppm *"},
+          {5, 15, "2. mmole/l"},
+          {6, 15, "3. micromole/l"},
+          {7, 15, "4. mole fraction"},
+          {12, 1, "# 1 "},
+          {12, 10, "Solubility         --> "}}},
+        {"its unit", to_solubility + Inputs{"1000"}, {{13, 10, "Solubility units   --> "}}},
+        {"solubilities reviewed",
+         to_solubility + Inputs{"1000", "1"},
+         {{3, 25, "ENTERED SOLUBILITY VALUES"},
+          {3, 60, "SOLUBILITY IN mg./L"},
+          {5, 25, " 1000 "},
+          {5, 40, " mg/L or ppm"},
+          {5, 60, " 1000 "},
+          {6, 25, "NO MORE CHANGES"}}},
+        {"a solubility corrected",
+         to_solubility + Inputs{"1000", "1", "1"},
+         {{15, 25, "NEW SOL. --> "}}},
+        {"count of Kow values",
+         to_solubility + Inputs{"1000", "1", "2"},
+         {{3, 10, "Number of Kow values to be entered  (Max. = 5) "}}},
+        {"Kow",
+         to_kow,
+         {{1, 10, "Enter Kow and type from list "},
+          {3, 10, "Kow options"},
+          {4, 15, "1. Kow "},
+          {5, 15, "2. log Kow "},
+          {12, 1, "# 1 "},
+          {12, 10, "Kow                --> "}}},
+        {"its type", to_kow + Inputs{"2"}, {{13, 10, "Type Kow           --> "}}},
+        {"Kow values reviewed",
+         to_kow + Inputs{"2", "2"},
+         {{3, 25, "ENTERED Kow VALUES"},
+          {3, 60, "log Kow"},
+          {5, 25, " 2 "},
+          {5, 40, " log Kow"},
+          {5, 60, " 2 "},
+          {6, 25, "NO MORE CHANGES"}}},
+        {"a Kow corrected", to_kow + Inputs{"2", "2", "1"}, {{15, 25, "NEW Kow. --> "}}},
+        {"count of KH values",
+         to_kow + Inputs{"2", "2", "2"},
+         {{3, 10, "Enter number of KH values to be entered  (Max. = 5) "}}},
+        {"KH",
+         to_henry_constant,
+         {{1, 10, "Enter KH and units from list"},
+          {3, 10, "KH unit options"},
+          {4, 15, "1. atmos-m3 / mol"},
+          {5, 15, "2. unitless *"},
+          {6, 15, "3. atmos-m3 water/m3 air"},
+          {7, 15, "4. 1/KH unitless"},
+          {12, 1, "# 1 "},
+          {12, 10, "KH value           --> "}}},
+        {"its unit", to_henry_constant + Inputs{"10"}, {{13, 10, "KH units           --> "}}},
+        {"KH values reviewed",
+         to_henry_constant + Inputs{"10", "4"},
+         {{3, 25, "ENTERED KH VALUES"},
+          {3, 60, "UNITLESS KH"},
+          {5, 25, " 10 "},
+          {5, 35, "1/KH dimensionless)"},
+          {5, 60, " .1 "},
+          {6, 25, "NO MORE CHANGES"}}},
+        {"a KH corrected", to_henry_constant + Inputs{"10", "4", "1"}, {{15, 25, "NEW KH. --> "}}},
+        {"count of Koc values",
+         to_henry_constant + Inputs{"10", "4", "2"},
+         {{3, 10, "Number of Koc/Ksom values to be entered  (Max. = 5) "}}},
+        {"Koc",
+         to_kow + Inputs{"2", "2", "2", "0", "1"},
+         {{1, 10, "Enter Koc or Ksom and type from list"},
+          {3, 10, "Koc options"},
+          {4, 15, "1. Koc "},
+          {5, 15, "2. log Koc"},
+          {6, 15, "3. Ksom"},
+          {7, 15, "4. log Ksom"},
+          {12, 1, "# 1 "},
+          {12, 10, "Koc or Ksom       --> "}}},
+        {"its type",
+         to_kow + Inputs{"2", "2", "2", "0", "1", "100"},
+         {{13, 10, "Koc type          --> "}}},
+        {"Koc values reviewed",
+         to_kow + Inputs{"2", "2", "2", "0", "1", "100", "3"},
+         {{3, 25, "ENTERED Koc VALUES"},
+          {3, 60, "Log Koc"},
+          {5, 25, " 100 "},
+          {5, 40, " Ksom"},
+          {5, 60, " 2.2365"},
+          {6, 25, "NO MORE CHANGES"}}},
+        {"a Koc corrected",
+         to_kow + Inputs{"2", "2", "2", "0", "1", "100", "3", "1"},
+         {{15, 25, "NEW Koc --> "}}},
+        {"count of BCF values",
+         to_kow + Inputs{"2", "2", "2", "0", "0"},
+         {{3, 10, "Number of BCF values to be entered  (Max. = 5) "}}},
+        {"BCF",
+         to_kow + Inputs{"2", "2", "2", "0", "0", "1"},
+         {{1, 10, "Enter BCF type from list"},
+          {3, 10, "BCF options"},
+          {4, 15, "1. BCF "},
+          {5, 15, "2. log BCF"},
+          {12, 1, "# 1 "},
+          {12, 10, "BCF               --> "}}},
+        {"its type",
+         to_kow + Inputs{"2", "2", "2", "0", "0", "1", "1000"},
+         {{13, 10, "BCF type          --> "}}},
+        {"BCF values reviewed",
+         to_kow + Inputs{"2", "2", "2", "0", "0", "1", "1000", "1"},
+         {{3, 25, "ENTERED BCF VALUES"},
+          {3, 60, "Log BCF"},
+          {5, 25, " 1000 "},
+          {5, 40, " BCF"},
+          {5, 60, " 3 "},
+          {6, 25, "NO MORE CHANGES"}}},
+        {"a BCF corrected",
+         to_kow + Inputs{"2", "2", "2", "0", "0", "1", "1000", "1", "1"},
+         {{15, 25, "NEW BCF --> "}}},
+        {"a value refused", to_vapour_pressure + Inputs{"-1"}, property_out_of_range},
+    };
+    test::expect_screens(
+        [&](const Inputs& keys) {
+            store = {};
+            return run(keys);
+        },
+        cases);
+
+    const std::vector<ScreenCase> replacing{
+        {"data replaced",
+         {"1", "1"},
+         header("Benzene") + first_menu +
+             Shows{{15, 20, "Are you sure you want to do this?", Color::light_red, blue},
+                   {16, 20, "Your data entries will be lost and overwritten.", Color::light_red},
+                   {17, 20, "If you want to edit the data use menu option 3.", Color::light_red},
+                   {18, 20, "If you want to replace your data enter C(ontinue)", Color::light_red},
+                   {19, 20, "Any other key will return to previous menu ", Color::light_red}}},
+    };
+    test::expect_screens(
+        [&](const Inputs& keys) {
+            store = {};
+            chemical = benzene;
+            return run(keys);
+        },
+        replacing);
 }
 
 }  // namespace
