@@ -698,5 +698,207 @@ TEST_F(Screens, PropertyReport) {
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), page), "");
 }
 
+TEST_F(Screens, RetardationAndDirectEdit) {
+    const Shows empty_header = header("", {"      0", "      0", "         0", "      0"});
+    const Shows retardation_menu{
+        {5, 30, "Edit  -  retardation menu"},
+        {7, 20, "1. Direct input or edit of Koc, BCF, KH and HL"},
+        {8, 20, "2. Calculation of retardation coefficient"},
+        {9, 20, "3. Return to previous menu"},
+        {11, 23, "   Choose option --> "},
+    };
+    const Inputs to_retardation = to_retardation_menu + Inputs{"2"};
+    const std::vector<ScreenCase> cases{
+        {"menu", to_retardation_menu, empty_header + retardation_menu},
+        {"direct edit", to_retardation_menu + Inputs{"1"},
+         empty_header + Shows{{7, 20, "1 - COMPOUND IS "},
+                              {8, 20, "2 - LOG KOC IS   0 "},
+                              {9, 20, "3 - LOG BCF IS   0 "},
+                              {10, 20, "4 - KH  IS       0 dimensionless"},
+                              {11, 20, "5 - HL  IS       0  days"},
+                              {12, 20, "6 - Calculate log KOC from connectivity"},
+                              {13, 20, "7 - No further changes"},
+                              {15, 20, "NUMBER OF ITEM TO BE CHANGED --> "}}},
+        {"a refused item", to_retardation_menu + Inputs{"1", "8"}, property_out_of_range},
+        {"a new name", to_retardation_menu + Inputs{"1", "1"}, {{16, 1, "NEW NAME --> "}}},
+        {"a new value", to_retardation_menu + Inputs{"1", "2"}, {{16, 1, "NEW VALUE --> "}}},
+        {"with a connectivity",
+         to_skeleton_menu + Inputs{"1", escape, 'x', '*', "5"},
+         {{12, 20, "6 - Log Koc from connectivity =  2.13 "}}},
+        {"missing inputs",
+         to_retardation + Inputs{"0", "2", "0", "0"},
+         {{13, 1, "Koc has not been entered"},
+          {14, 1, "Enter log Koc       ---> 0"},
+          {15, 1, "Koc has not been entered"},
+          {16, 1, "Enter log Koc       ---> 2"},
+          {17, 1, "Enter one or both of the following"},
+          {19, 1, "Enter porosity      ---> 0"},
+          {20, 1, "Enter bulk density  ---> 0"},
+          {22, 1, "Both values are zero"},
+          {23, 1, "Enter porosity      ---> "}}},
+        {"organic carbon",
+         to_retardation + Inputs{"2", ".3", "0"},
+         {{19, 1, "Enter %OC           ---> "}}},
+        {"retardation", to_retardation + Inputs{"2", ".3", "0", "1"},
+         header("", {"  2.000", "      0", "         0", "      0"}) +
+             Shows{{5, 12, " % solute in aquifer water  =   13.9"},
+                   {6, 12, " % solute in aquifer solids =   86.1"},
+                   {8, 16, "Retardation coefficient =      7.2"},
+                   {10, 23, "1. Log Koc       =  2.000"},
+                   {11, 23, "2. Porosity      =  0.300"},
+                   {12, 23, "3. Bulk density  =  1.855"},
+                   {13, 23, "4. % org. carbon =  1.000"},
+                   {15, 23, "5. Return to main menu"},
+                   {17, 26, "Choose option 1-4 to change parameters --> "}}},
+    };
+    const Inputs to_change = to_retardation + Inputs{"2", ".3", "0", "1"};
+    const std::vector<ScreenCase> changes{
+        {"new log Koc", to_change + Inputs{"1"}, {{19, 23, "New LKOC          --> ? "}}},
+        {"new porosity", to_change + Inputs{"2"}, {{19, 23, "New porosity      --> ? "}}},
+        {"new bulk density", to_change + Inputs{"3"}, {{19, 23, "New bulk density  --> ? "}}},
+        {"new organic carbon", to_change + Inputs{"4"}, {{19, 23, "New % org. carbon --> ? "}}},
+    };
+    for (const auto& table : {cases, changes}) {
+        test::expect_screens(
+            [&](const Inputs& keys) {
+                store = {};
+                return run(keys);
+            },
+            table);
+    }
+}
+
+TEST_F(Screens, StructureEditor) {
+    const Inputs to_editor = to_retardation_menu + Inputs{"1", "6"};
+    constexpr Color brown_ink = Color::brown;
+    const Shows frame{
+        {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3"},
+        {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0"},
+        {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0"},
+        {3, 1, "A"},
+        {3, 64, "A"},
+        {12, 1, "J"},
+        {12, 64, "J"},
+        {22, 1, "T"},
+        {22, 64, "T"},
+        {2, 67, "0   ", yellow},
+        {3, 67, "1  H", yellow},
+        {4, 67, "2  C", yellow},
+        {5, 67, "3  O", yellow},
+        {6, 67, "4  N", yellow},
+        {7, 67, "5  S", yellow},
+        {8, 67, "6  P", yellow},
+        {9, 67, "7  X", yellow},
+        {10, 67, "8  -", yellow},
+        {11, 67, "9  |", yellow},
+        {12, 67, "10 \\", yellow},
+        {13, 67, "11 /", yellow},
+        {14, 67, "12 =", yellow},
+        {15, 67, "13 ≡", yellow},
+        {16, 67, "14 BENZENE-C6", yellow},
+        {17, 67, "15 CHAIN-C1", yellow},
+        {18, 67, "16 ALKYL", yellow},
+        {19, 67, "17 NO CHANGE", yellow},
+        {21, 67, "ESC ", blue},
+        {21, 71, "FOR CALC", Color::red},
+        {22, 67, "*", blue},
+        {22, 68, " TO RESTART", Color::red},
+        {23, 67, "#", blue},
+        {23, 68, " HELP", Color::red},
+    };
+    // The benzene skeleton, its anchor five rows down and ten columns across.
+    const Shows benzene_ring{
+        {8, 30, "H", Color::green},  {9, 30, "C", Color::light_blue},
+        {10, 28, "/", yellow},       {10, 32, "=", yellow},
+        {11, 24, "H", Color::green}, {11, 26, "C", Color::light_blue},
+        {12, 26, "=", yellow},       {12, 34, "|", yellow},
+        {13, 36, "H", Color::green}, {14, 28, "\\", yellow},
+        {16, 30, "H", Color::green},
+    };
+    const std::vector<ScreenCase> cases{
+        {"introduction",
+         to_editor,
+         {{3, 20, "STRUCTURE PLOT AND CONNECTIVITY CALCULATION", Color::light_cyan, black},
+          {5, 25, "First order connectivity index - X", brown_ink, black},
+          {7, 22, "X = 1 / SQRT [sum (delta i * delta j)]", brown_ink},
+          {9, 15, "delta values of atoms = number of non adjacent H atoms", brown_ink},
+          {11, 20, "summation over all bonds between non H atoms", brown_ink},
+          {15, 30, "USE WITH CAUTION", yellow, blue},
+          {19, 10, "Sabljic, A. (1987).", white, black},
+          {24, 1, "Press ENTER to continue", white, black}}},
+        {"instructions",
+         to_editor + Inputs{enter},
+         {{1, 30, "PLOTTING SYSTEM", yellow, blue},
+          {3, 10, "1. All atoms are separated by bonds except H atoms."},
+          {4, 10, "   H atoms are plotted adjacent to other atoms."},
+          {6, 10, "2. Horizontal carbon chains are numbered from"},
+          {7, 10, "   the first carbon atom. That is, the row and"},
+          {8, 10, "   column selected will be the first C atom."},
+          {10, 10, "3. Benzene rings are positioned at the C-6 position."},
+          {12, 10, "4. Vertical alkyl chains are positioned by the"},
+          {13, 10, "   joining single bond."},
+          {15, 10, "5. The row and column selected is indicated by a"},
+          {16, 10, "   flashing *. If this is not the position you want"},
+          {17, 10, "   choosing atom and bond code 17 will allow you to"},
+          {18, 10, "   make another selection."},
+          {22, 13, "Press ENTER to continue"}}},
+        {"skeletons",
+         to_skeleton_menu,
+         {{5, 25, "Choose skeleton"},
+          {7, 20, "1. Benzene"},
+          {8, 20, "2. Naphthalene"},
+          {9, 20, "3. Anthracene"},
+          {10, 20, "4. Biphenyl"},
+          {11, 20, "5. Return to previous menu"},
+          {16, 23, "Choose option --> "}}},
+        {"a skeleton refused", to_skeleton_menu + Inputs{"6"}, {{25, 10, "Entry out of range"}}},
+        {"drawing", to_skeleton_menu + Inputs{"1"},
+         frame + benzene_ring + Shows{{24, 1, "ROW: A-T --> ", yellow}}},
+        {"a column",
+         to_skeleton_menu + Inputs{"1", 'c'},
+         {{24, 1, "ROW: A-T --> C", yellow}, {24, 25, "COLUMN: 1-30 --> ", yellow}}},
+        {"a code",
+         to_skeleton_menu + Inputs{"1", 'c', "3"},
+         {{5, 8, "*", Color::bright_white}, {24, 50, "ATOM OR BOND: 0 - 17 --> ", yellow}}},
+        {"a chain",
+         to_skeleton_menu + Inputs{"1", 'c', "3", "15"},
+         {{25, 50, "# C ATOMS 1-14 ", yellow}}},
+        {"an alkyl group",
+         to_skeleton_menu + Inputs{"1", 'c', "3", "16"},
+         {{25, 40, "# C ATOMS +/- 1-4 (- UP, + DOWN) ", yellow}}},
+        {"a ring too close to the edge",
+         to_skeleton_menu + Inputs{"1", 'c', "3", "18"},
+         {{25, 10, "Entry out of range"}}},
+        {"connectivity",
+         to_skeleton_menu + Inputs{"1", escape},
+         {{25, 10, "CONNECTIVITY =   3.000;    Log Koc =   2.130"}}},
+        {"the matrices",
+         to_skeleton_menu + Inputs{"1", escape, 'm'},
+         {{6, 27, "1 "}, {7, 27, "2 "}, {8, 25, "11  12"}, {14, 27, "1 "}, {21, 1, "CONTINUE? "}}},
+        {"saving",
+         to_skeleton_menu + Inputs{"1", escape, 'f'},
+         {{1, 1, "Enter name of compound "}}},
+    };
+    test::expect_screens(
+        [&](const Inputs& keys) {
+            store = {};
+            return run(keys);
+        },
+        cases);
+
+    run(to_skeleton_menu + Inputs{"1", escape, 'f', "1,2-dichloro-ethane"});
+    // Four cells a line, each row, column and code; then the count.
+    const Shows structure_file{
+        {1, 1, " 6 , 14 , 1 ,   7 , 14 , 2 ,   8 , 13 , 11 ,   8 , 15 , 12 ,  "},
+        {2, 1, " 9 , 11 , 1 ,   9 , 12 , 2 ,   9 , 16 , 2 ,   9 , 17 , 1 ,  "},
+        {3, 1, " 10 , 12 , 12 ,   10 , 16 , 9 ,   11 , 11 , 1 ,   11 , 12 , 2 ,  "},
+        {4, 1, " 11 , 16 , 2 ,   11 , 17 , 1 ,   12 , 13 , 10 ,   12 , 15 , 12 ,  "},
+        {5, 1, " 13 , 14 , 2 ,   14 , 14 , 1 ,  "},
+        {6, 1, " 18 "},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.read("12DICHLO")), structure_file), "");
+    EXPECT_EQ(test::lines_of(sandbox.read("12DICHLO")).size(), 6U);
+}
+
 }  // namespace
 }  // namespace vantorel::partitioning
