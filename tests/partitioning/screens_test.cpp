@@ -1075,5 +1075,184 @@ TEST_F(Screens, HalfLife) {
         cases);
 }
 
+const Shows default_parameters{
+    {1, 20, "ECOSYSTEM PARAMETERS"},
+    {4, 1, "AREA IN SQUARE METERS"},
+    {4, 40, " 1000000 "},
+    {5, 1, "HEIGHT OF AIR COLUMN IN METERS"},
+    {5, 40, " 10000 "},
+    {6, 1, "PERCENT OF AREA UNDER WATER"},
+    {6, 40, " 30 "},
+    {7, 1, "AVERAGE WATER DEPTH IN METERS"},
+    {7, 40, " 10 "},
+    {8, 1, "SEDIMENT THICKNESS IN LAKE - CM"},
+    {8, 40, " 5 "},
+    {9, 1, "PERCENT ORGANIC CARBON IN SEDIMENT"},
+    {9, 40, " 4 "},
+    {10, 1, "SUSPENDED SEDIMENT IN LAKE - PPM"},
+    {10, 40, " 10 "},
+    {11, 1, "FISH CONCENTRATION IN LAKE - PPM"},
+    {11, 40, " 1 "},
+    {12, 1, "DEPTH OF SOIL IN CM"},
+    {12, 40, " 7.5 "},
+    {13, 1, "PERCENT ORGANIC CARBON IN SOIL"},
+    {13, 40, " 2 "},
+};
+
+/// The results of the default ecosystem from `row` on: its volumes, and the fixed texts.
+Shows ecosystem_results(int row) {
+    return {
+        {row, 10, "        AIR      WATER       SOIL      S WAT        SED       FISH"},
+        {row + 1, 1, "VOLUME    .10000E+11 .30000E+07 .26250E+05 .13125E+05 .15012E+05 .30000E+01"},
+        {row + 2, 1, "% VOLUME "},
+        {row + 3, 1, "% SOLUTE "},
+        {row + 4, 1, "% SOLUTE "},
+        {row + 6, 20, "% Solute in   AIR        "},
+        {row + 7, 20, "% Solute in WATER + S WAT "},
+        {row + 8, 20, "% Solute in  SOIL +   SED "},
+        {row + 12, 1, "CONC IN AIR IS "},
+        {row + 12, 25, "  MICROGRAM / CUBIC METER"},
+        {row + 13, 1, "CONC IN WATER IS    "},
+        {row + 13, 30, " ppm"},
+        {row + 14, 1, "CONC IN SOIL IS     "},
+        {row + 14, 30, " ppm"},
+        {row + 15, 1, "CONC IN SEDIMENT IS "},
+        {row + 15, 30, " ppm"},
+        {row + 16, 1, "CONC IN FISH IS     "},
+        {row + 16, 30, " ppm"},
+    };
+}
+
+/// The two small ecosystems from `row` on, without their titles.
+Shows mini_ecosystems(int row) {
+    return {
+        {row + 2, 23, "  AIR"},    {row + 2, 33, "WATER"},     {row + 2, 43, " SOIL"},
+        {row + 3, 1, " % volume"}, {row + 3, 25, "25%"},       {row + 3, 35, "25%"},
+        {row + 3, 45, "50%"},      {row + 4, 1, " % solute"},  {row + 6, 24, "ug./ m3"},
+        {row + 6, 37, "ppm"},      {row + 6, 47, "ppm"},       {row + 7, 1, "Conc."},
+        {row + 11, 23, "WATER"},   {row + 11, 33, "  SED"},    {row + 11, 43, "S SED"},
+        {row + 11, 53, " FISH"},   {row + 12, 1, " % volume"}, {row + 13, 1, " % solute"},
+        {row + 15, 25, "ppm"},     {row + 15, 35, "ppm"},      {row + 15, 45, "ppm"},
+        {row + 15, 55, "ppm"},     {row + 16, 1, "Conc"},
+    };
+}
+
+TEST_F(Screens, Ecosystem) {
+    const Shows benzene_header = header("BENZENE", {"  1.990", "  1.910", " .2250000", "     10"});
+    const Shows ecosystem_menu{
+        {8, 25, "  ECO SYSTEM EXAMINATION  ", black, white},
+        {10, 20, " 1 - Enter new eco system parameters", yellow, blue},
+        {11, 20, " 2 - Edit eco system parameters", yellow, blue},
+        {12, 20, " 3 - View results", yellow, blue},
+        {13, 20, " 4 - Print a hard copy of the last run", yellow, blue},
+        {14, 20, " 5 - Plot pie charts of distributions", yellow, blue},
+        {15, 20, " 6 - Change default chemical loading", yellow, blue},
+        {16, 20, " 7 - Reset default parameters", yellow, blue},
+        {17, 20, " 8 - Return to main program", yellow, blue},
+        {22, 45, "Enter [H] for help menu", black, white},
+        {19, 20, "     Choose option --> ", yellow, blue},
+    };
+    const Shows edited{
+        {2, 20, "ECOSYSTEM PARAMETERS"},
+        {5, 1, "1 - AREA IN SQUARE METERS"},
+        {5, 40, " 1000000 "},
+        {6, 1, "2 - HEIGHT OF AIR COLUMN IN METERS"},
+        {6, 40, " 10000 "},
+        {7, 1, "3 - PERCENT OF AREA UNDER WATER"},
+        {7, 40, " 30 "},
+        {8, 1, "4 - AVERAGE WATER DEPTH IN METERS"},
+        {8, 40, " 10 "},
+        {9, 1, "5 - SEDIMENT THICKNESS IN LAKE - CM"},
+        {9, 40, " 5 "},
+        {10, 1, "6 - PERCENT ORGANIC CARBON IN SEDIMENT"},
+        {10, 40, " 4 "},
+        {11, 1, "7 - SUSPENDED SEDIMENT IN LAKE - PPM"},
+        {11, 40, " 10 "},
+        {12, 1, "8 - FISH CONCENTRATION IN LAKE - PPM"},
+        {12, 40, " 1 "},
+        {13, 1, "9 - DEPTH OF SOIL IN CM"},
+        {13, 40, " 7.5 "},
+        {14, 1, "10 - PERCENT ORGANIC CARBON IN SOIL"},
+        {14, 40, " 2 "},
+        {17, 1, "DO YOU WANT TO CHANGE ANY OF THESE PARAMETERS (Y or N) ? --> "},
+    };
+    const Shows mini_screen = benzene_header + mini_ecosystems(5) +
+                              Shows{{5, 28, "** Terrestrial model **", Color::red, white},
+                                    {14, 32, "** Pond model **", blue, white},
+                                    {17, 22, " 99.5025   0.50000   .001000   .000100"},
+                                    {24, 1, "Press ENTER to continue or [G] for graphics -->"}};
+    const std::vector<ScreenCase> cases{
+        {"menu", {"5"}, benzene_header + ecosystem_menu},
+        {"a refused item",
+         {"5", "9"},
+         {{23, 50, "Value out of range"}, {24, 50, "Press ENTER to continue "}}},
+        {"new parameters",
+         {"5", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+         {{3, 20, "ECOSYSTEM PARAMETERS"},
+          {6, 1, " ENTER AREA IN SQUARE METERS"},
+          {6, 40, "--> 0"},
+          {7, 1, " ENTER HEIGHT OF AIR COLUMN IN METERS"},
+          {7, 40, "--> 0"},
+          {8, 1, " ENTER PERCENT OF AREA UNDER WATER"},
+          {9, 1, " ENTER AVERAGE WATER DEPTH IN METERS"},
+          {10, 1, " ENTER LAKE SEDIMENT THICKNESS -  CM"},
+          {11, 1, " ENTER SUSPENDED SEDIMENT - PPM"},
+          {12, 1, " ENTER SEDIMENT ORGANIC CARBON - %"},
+          {13, 1, " ENTER FISH CONCENTRATION IN PPM"},
+          {14, 1, " ENTER DEPTH OF SOIL IN CM"},
+          {15, 1, " ENTER SOIL ORGANIC CARBON - %"},
+          {15, 40, "--> "}}},
+        {"parameters", {"5", "2"}, edited},
+        {"one to change", {"5", "2", "y"}, {{18, 1, "ENTER ITEM NUMBER TO BE CHANGED --> "}}},
+        {"its new value", {"5", "2", "y", "1"}, {{19, 1, "NEW VALUE = "}}},
+        {"a value refused",
+         {"5", "2", "y", "1", "0"},
+         {{20, 1, "*** Value must be greater than 0 ***"}, {21, 1, " Press ENTER to continue "}}},
+        {"results",
+         {"5", "3"},
+         benzene_header + ecosystem_results(5) +
+             Shows{{15, 1, "LOAD IS  200  Kg"}, {23, 1, "Press enter to continue -->"}}},
+        {"small ecosystems", {"5", "3", enter}, mini_screen},
+        {"load", {"5", "6"}, {{2, 1, "ENTER LOAD IN Kg (default is 200 Kg)  --> "}}},
+    };
+    const auto runner = [&](const Inputs& keys) {
+        store = {};
+        chemical = benzene;
+        return run(keys);
+    };
+    test::expect_screens(runner, cases);
+
+    const std::vector<ScreenCase> refusals{
+        {"no Koc", {"5"}, {{2, 1, "Koc too small"}, {3, 1, "Press ENTER to continue"}}},
+        {"no BCF", {"5"}, {{2, 1, "BCF too small"}, {3, 1, "Press ENTER to continue"}}},
+        {"no KH", {"5"}, {{2, 1, "KH too small"}, {3, 1, "Press ENTER to continue"}}},
+    };
+    for (const auto& [refusal, chemical_refused] : {std::pair{&refusals[0], Chemical{-50, 1, 1}},
+                                                    std::pair{&refusals[1], Chemical{1, -50, 1}},
+                                                    std::pair{&refusals[2], Chemical{1, 1, 0}}}) {
+        test::expect_screens(
+            [&](const Inputs& keys) {
+                store = {};
+                chemical = chemical_refused;
+                return run(keys);
+            },
+            {refusal, 1});
+    }
+
+    runner({"5", "4"});
+    const Shows report =
+        default_parameters + ecosystem_results(20) + mini_ecosystems(40) +
+        Shows{
+            {16, 1, "CHEMICAL DATA FOR BENZENE"},
+            {17, 1, "Log Koc =   1.990    Log BCF =   1.910    KH =  0.2250    HL-days =     10.0"},
+            {30, 1, "LOAD IS  200 Kg"},
+            {38, 30, "OUTPUT FOR MINI ECOSYSTEMS"},
+            {40, 25, "** Terrestrial model **"},
+            {49, 33, "** Pond model **"},
+            {52, 22, " 99.502    0.5000    .00100    .00010"},
+            {57, 1, "\f"}};
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), report), "");
+}
+
 }  // namespace
 }  // namespace vantorel::partitioning
