@@ -1,5 +1,6 @@
 // Holds every screen, printed page and written file of BRANTIX whole: its fixed texts at their
 // rows and columns, in their colours, and the values of a worked example.
+#include "partitioning/screens/error_handler.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/screen_table.h"
 
@@ -1461,6 +1462,185 @@ TEST_F(Screens, GroundWater) {
         {23, 1, "\f"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), report), "");
+}
+
+TEST_F(Screens, LabelsOfThePictures) {
+    const Inputs plume_graph = Inputs{"", "4", enter} + to_plume_time + Inputs{"g"};
+    const std::vector<ScreenCase> cases{
+        {"partition diagram",
+         {"", "1"},
+         {{2, 20, "Ca"},
+          {3, 3, "B.Pt"},
+          {6, 21, "H"},
+          {7, 21, "*"},
+          {6, 7, "V.P."},
+          {10, 20, "Cw"},
+          {11, 5, "S"},
+          {14, 10, "Koc"},
+          {13, 18, "*"},
+          {13, 24, "*"},
+          {14, 16, "Kd"},
+          {15, 25, "BCF"},
+          {18, 10, "Cs"},
+          {19, 31, "Cf"},
+          {18, 20, "Koc"},
+          {21, 25, "Kow"}}},
+        {"mass transport",
+         {"", "4"},
+         {{2, 5, "      MASS TRANSPORT"},
+          {3, 5, "---------------------------"},
+          {6, 5, "  Concentration of Solute"},
+          {8, 5, "at distance x down gradient"},
+          {10, 5, "       after time t"},
+          {11, 5, "==========================="},
+          {24, 2, "Press ENTER to continue "}}},
+        {"model ecosystem",
+         {"", "5"},
+         {{1, 5, "Model ecosytem being considered"}, {24, 1, "PRESS ENTER TO CONTINUE -->"}}},
+        {"volumes",
+         {"", "5", enter, "5"},
+         {{1, 1, "Volume of ecosystem excluding atmosphere"},
+          {24, 1, "Press enter to continue --> "}}},
+        {"solute",
+         {"", "5", enter, "5", enter},
+         {{1, 1, "% mass solute in parts of ecosystem"}, {24, 1, "Press enter to continue --> "}}},
+        {"terrestrial",
+         {"", "5", enter, "5", enter, enter},
+         {{1, 1, "% solute in terrestrial ecosystem"}, {24, 1, "Press enter to continue --> "}}},
+        {"pond",
+         {"", "5", enter, "5", enter, enter, enter},
+         {{1, 1, "% solute in pond ecosystem"}, {24, 1, "Press enter to continue --> "}}},
+        {"triangle",
+         {"", "5", enter, "3", enter, "g"},
+         {{1, 1, "BENZENE"},
+          {2, 30, "Pond model"},
+          {4, 5, "WATER"},
+          {4, 25, "SEDIMENT"},
+          {5, 17, "AIR"},
+          {23, 8, "SOIL"},
+          {23, 24, "WATER"},
+          {25, 9, "Solute Distribution"}}},
+        {"graph times",
+         plume_graph + Inputs{"-1"},
+         {{1, 1, "Default start time  = 0"},
+          {2, 1, "Enter starting time ==>-1"},
+          {3, 1, "STARTING TIME MUST NOT BE NEGATIVE"},
+          {4, 1, "Enter starting time ==>"}}},
+        {"graph ending",
+         plume_graph + Inputs{"0", "-5"},
+         {{3, 1, "Default ending time =  3000 "},
+          {4, 1, "Enter ending time ==>-5"},
+          {5, 1, "ENDING TIME MUST BE GREATER THAN THE STARTING TIME"},
+          {6, 1, "Enter ending time ==>"}}},
+        {"graph",
+         plume_graph + Inputs{"0", "0"},
+         {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )"},
+          {2, 9, "|"},
+          {3, 1, "C"},
+          {4, 1, "o"},
+          {12, 9, "|"},
+          {20, 1, "L"},
+          {22, 9, "|"},
+          {23, 9, "|---+-----+---"},
+          {23, 71, "--+---"},
+          {24, 9, "    0 "},
+          {24, 15, "  300 "},
+          {24, 69, " 3000 "},
+          {5, 40, "Time = "},
+          {5, 58, " days"},
+          {6, 40, "Max conc. = "},
+          {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
+    };
+    test::expect_screens(
+        [&](const Inputs& keys) {
+            store = {};
+            chemical = benzene;
+            return start(keys);
+        },
+        cases);
+}
+
+TEST_F(Screens, Help) {
+    constexpr Color ink = white;
+    const Shows menu{
+        {1, 1, "╔══════════════════════════════════════════════════════════════════════════════╗",
+         ink, blue},
+        {2, 1, "║                                  HELP MENU                                   ║",
+         ink, blue},
+        {3, 1, "╠═════════════════════════╦═════════════════════════╦══════════════════════════╣",
+         ink, blue},
+        {4, 1, "║ A. First topic          ║ C. Third                ║                          ║",
+         ink, blue},
+        {5, 1, "║ B. Second               ║ D. Leave help           ║                          ║",
+         ink, blue},
+        {6, 1, "╠═════════════════════════╩═════════════════════════╩══════════════════════════╣",
+         ink, blue},
+        {7, 1, "║                          Choose option -->", ink, blue},
+        {7, 80, "║", ink, blue},
+        {8, 1, "╚══════════════════════════════════════════════════════════════════════════════╝",
+         ink, blue},
+    };
+    const std::vector<ScreenCase> cases{
+        {"no help file",
+         {"h"},
+         {{19, 1, "There are no available files"}, {20, 1, "Press ENTER to continue "}}},
+    };
+    test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
+
+    sandbox.write("BRANTIX.HLP",
+                  "@First topic,1\r\n@Second,2\r\n@Third,3\r\n@Leave help,4\r\n"
+                  "#NOTE_1\r\nFirst topic\r\nThe first text.\r\n#END\r\n"
+                  "#NOTE_2\r\nSecond\r\nThe second text.\r\n#END\r\n");
+    const std::vector<ScreenCase> with_file{
+        {"menu", {"h"}, menu},
+        {"a refused answer",
+         {"h", "q"},
+         menu + Shows{{24, 10, "Entry not a menu option "}, {24, 40, "Press ENTER to continue "}}},
+        {"a topic",
+         {"h", "a"},
+         {{2, 1, "The first text.", ink, blue},
+          {3, 1, "Press [ENTER] to continue", ink, blue},
+          {4, 1, "or [N] for next help screen? ", ink, blue}}},
+        {"the next topic",
+         {"h", "a", "n"},
+         {{2, 1, "The second text."}, {3, 1, "Press [ENTER] to continue"}}},
+        {"no topic",
+         {"h", "c"},
+         {{10, 30, "LOOKING .......... ", ink, blue},
+          {11, 1, "Press [ENTER] to continue"},
+          {12, 1, "or [N] for next help screen? "}}},
+    };
+    test::expect_screens([&](const Inputs& keys) { return run(keys); }, with_file);
+}
+
+TEST_F(Screens, ErrorMessages) {
+    const struct {
+        ErrorCode code;
+        Shows shows;
+    } cases[] = {
+        {ErrorCode::disk_not_ready,
+         {{1, 1, "Put disk in drive "}, {2, 1, "Press ENTER when ready"}}},
+        {ErrorCode::device_fault, {{1, 1, "Printer not selectedPress ENTER when ready"}}},
+        {ErrorCode::out_of_paper, {{1, 1, "Printer not onPress ENTER when ready"}}},
+        {ErrorCode::disk_media_error, {{1, 1, "Bad diskPress ENTER when ready"}}},
+        {ErrorCode::permission_denied, {{1, 1, "Disk write protectedPress ENTER when ready"}}},
+        {ErrorCode::file_not_found,
+         {{1, 1, "There are no available files"}, {2, 1, "Press ENTER to continue "}}},
+        {ErrorCode::bad_file_name,
+         {{1, 1, "ERROR NUMBER =  64  AT LINE NUMBER  12 "},
+          {2, 1, "Press ENTER to return to program"}}},
+    };
+    for (const auto& [code, shows] : cases) {
+        const auto shown = test::run_dialogue(
+            [&](Console& console) {
+                int tries = 0;
+                attempt(error_handler(console, store), [&] {
+                    if (tries++ == 0) throw DeviceError{code, "X", 12};
+                });
+            },
+            {});
+        EXPECT_EQ(differences(shown.screen(), shows), "") << static_cast<int>(code);
+    }
 }
 
 }  // namespace
