@@ -1585,6 +1585,7 @@ TEST_F(Screens, Help) {
          {"h"},
          {{19, 1, "There are no available files"}, {20, 1, "Press ENTER to continue "}}},
     };
+    sandbox.set("VANTOREL_DATA", sandbox.folder().string());
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
 
     sandbox.write("BRANTIX.HLP",
