@@ -887,7 +887,7 @@ TEST_F(Screens, StructureEditor) {
         },
         cases);
 
-    run(to_skeleton_menu + Inputs{"1", escape, 'f', "1,2-dichloro-ethane"});
+    const auto saved = run(to_skeleton_menu + Inputs{"1", escape, 'f', "1,2-dichloro-ethane"});
     // Four cells a line, each row, column and code; then the count.
     const Shows structure_file{
         {1, 1, " 6 , 14 , 1 ,   7 , 14 , 2 ,   8 , 13 , 11 ,   8 , 15 , 12 ,  "},
@@ -899,6 +899,14 @@ TEST_F(Screens, StructureEditor) {
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.read("12DICHLO")), structure_file), "");
     EXPECT_EQ(test::lines_of(sandbox.read("12DICHLO")).size(), 6U);
+    // The screen shows the name, then what went into the file.
+    Shows on_screen{{1, 1, "Enter name of compound 1,2-dichloro-ethane"}, {2, 1, "12DICHLO"}};
+    for (Shown line : structure_file) {
+        line.row += 2;
+        on_screen.push_back(line);
+    }
+    on_screen.push_back({9, 1, "Press ENTER to continue "});
+    EXPECT_EQ(differences(saved.screen(), on_screen), "");
 }
 
 TEST_F(Screens, HalfLife) {
