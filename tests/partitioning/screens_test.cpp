@@ -23,24 +23,19 @@ Shows operator+(Shows first, const Shows& second) {
     return first;
 }
 
-/// The four boxes at the top, with the name and values of `benzene`.
-const Shows status_header{
-    {1, 30, "Benzene", yellow, blue},
+/// The frame of the four boxes at the top.
+const Shows status_frame{
     {2, 3, "╔═══════════════╗", white, blue},
     {2, 22, "╔═══════════════╗", white, blue},
     {2, 41, "╔═══════════════╗", white, blue},
     {2, 60, "╔═══════════════╗", white, blue},
     {3, 3, "║LOG Koc=", white, blue},
-    {3, 12, "  1.990", yellow, blue},
     {3, 19, "║", white, blue},
     {3, 22, "║LOG BCF=", white, blue},
-    {3, 31, "  1.910", yellow, blue},
     {3, 38, "║", white, blue},
     {3, 41, "║KH = ", white, blue},
-    {3, 47, " .22500000", yellow, blue},
     {3, 57, "║", white, blue},
     {3, 60, "║HL-days=", white, blue},
-    {3, 69, "     10", yellow, blue},
     {3, 76, "║", white, blue},
     {4, 3, "╚═══════════════╝", white, blue},
     {4, 22, "╚═══════════════╝", white, blue},
@@ -48,22 +43,19 @@ const Shows status_header{
     {4, 60, "╚═══════════════╝", white, blue},
 };
 
-/// The four boxes at the top for a chemical of that name, with those values where given.
+/// The four boxes for a chemical of that name, with as many of its values as are given: a value
+/// stands in yellow, a zero in black on white.
 Shows header(std::string_view name, std::initializer_list<std::string_view> values = {}) {
-    Shows shows{{1, 30, name, yellow, blue}};
-    for (const Shown& shown : status_header) {
-        if (shown.foreground == white) shows.push_back(shown);
-    }
-    for (int column : {12, 31, 47, 69}) {
-        if (std::cmp_less_equal(values.size(), shows.size() - 16 - 1)) break;
-        const std::string_view value = values.begin()[shows.size() - 16 - 1];
-        const bool zero = value.find_first_not_of(' ') == value.rfind('0') &&
-                          value.ends_with('0') &&
-                          value.find_first_not_of(" 0") == std::string_view::npos;
-        shows.push_back({3, column, value, zero ? black : yellow, zero ? white : blue});
+    Shows shows = Shows{{1, 30, name, yellow, blue}} + status_frame;
+    constexpr int columns[] = {12, 31, 47, 69};
+    for (int box = 0; const std::string_view value : values) {
+        const bool zero = value.find_first_not_of(' ') == value.size() - 1 && value.ends_with('0');
+        shows.push_back({3, columns[box++], value, zero ? black : yellow, zero ? white : blue});
     }
     return shows;
 }
+
+const Shows status_header = header("Benzene", {"  1.990", "  1.910", " .22500000", "     10"});
 
 /// The refusal of a menu answer near the foot of the screen.
 const Shows value_out_of_range{
@@ -77,6 +69,8 @@ TEST_F(Screens, TitleAndMainMenu) {
         {},
         {
             {1, 24, "█▀▀▄ █▀▀▄ ▄▀▀▄ █▄ █ ▀▀█▀▀ ▀█▀ ▀▄ ▄▀", yellow, blue},
+            {2, 24, "█▀▀▄ █▄▄▀ █▄▄█ █▀██   █    █   ▐█▌", yellow, blue},
+            {3, 24, "█▄▄▀ █ ▀▄ █  █ █  █   █   ▄█▄ ▄▀ ▀▄", yellow, blue},
             {5, 24, "     Version 3.50L - 9/94", yellow, blue},
             {7, 15, "Environmental Partitioning of an Organic Chemical", yellow, blue},
             {9, 1, "Press enter to continue (H if no graphics or E for EGA) --> ", yellow, blue},
@@ -113,6 +107,19 @@ TEST_F(Screens, TitleAndMainMenu) {
             return run(keys);
         },
         cases);
+
+    // The box has black bars above and below the items, and the program leaves in white on black.
+    const test::Transcript shown = run({});
+    const Screen& menu = shown.screen();
+    for (int column = 25; column < 25 + 31; ++column) {
+        EXPECT_EQ(menu.cell(9, column).background, black) << column;
+        EXPECT_EQ(menu.cell(17, column).background, black) << column;
+    }
+    const test::Transcript ended = run({"7"});
+    const Screen& left = ended.screen();
+    EXPECT_EQ(left.foreground(), white);
+    EXPECT_EQ(left.background(), black);
+    EXPECT_EQ(left.cell(1, 1).background, black);
 }
 
 TEST_F(Screens, ChemicalFile) {
@@ -773,15 +780,15 @@ TEST_F(Screens, StructureEditor) {
     const Inputs to_editor = to_retardation_menu + Inputs{"1", "6"};
     constexpr Color brown_ink = Color::brown;
     const Shows frame{
-        {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3"},
-        {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0"},
-        {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0"},
-        {3, 1, "A"},
-        {3, 64, "A"},
-        {12, 1, "J"},
-        {12, 64, "J"},
-        {22, 1, "T"},
-        {22, 64, "T"},
+        {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
+        {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+        {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+        {3, 1, "A", white},
+        {3, 64, "A", white},
+        {12, 1, "J", white},
+        {12, 64, "J", white},
+        {22, 1, "T", white},
+        {22, 64, "T", white},
         {2, 67, "0   ", yellow},
         {3, 67, "1  H", yellow},
         {4, 67, "2  C", yellow},
