@@ -247,6 +247,7 @@ TEST_F(Screens, PropertyEntry) {
           {7, 20, "5. NO MORE CHANGES"},
           {9, 25, "Choice --> "}}},
         {"identity changed", to_review + Inputs{"3"}, {{15, 25, "NEW MELT. PT "}}},
+        {"boiling point changed", to_review + Inputs{"4"}, {{15, 25, "NEW BOIL. PT "}}},
         {"count of vapour pressures",
          to_review + Inputs{"5"},
          {{3, 10, "Number of Vapor Pressure values to be entered  (Max. = 5) "}}},
@@ -405,6 +406,43 @@ TEST_F(Screens, PropertyEntry) {
             return run(keys);
         },
         cases);
+
+    // Each unit's label in the review, for a value of 1.
+    const Inputs to_koc = to_kow + Inputs{"2", "2", "2", "0", "1"};
+    const Inputs to_bcf = to_kow + Inputs{"2", "2", "2", "0", "0", "1"};
+    const struct {
+        const Inputs& entry;
+        std::string_view unit_code;
+        int column;
+        std::string_view label;
+    } units[] = {
+        {to_vapour_pressure, "1", 40, " atmos"},
+        {to_vapour_pressure, "3", 40, " kilopascals"},
+        {to_vapour_pressure, "4", 40, " Bars"},
+        {to_vapour_pressure, "5", 40, "   psi"},
+        {to_solubility, "2", 40, " mmole/L"},
+        {to_solubility, "3", 40, " micromole/L"},
+        {to_solubility, "4", 40, " mole fraction"},
+        {to_kow, "1", 40, " Kow"},
+        {to_henry_constant, "1", 35, " atmos-m3 / mol"},
+        {to_henry_constant, "2", 35, " dimensionless"},
+        {to_henry_constant, "3", 35, " atmos-m3 water/m3 air)"},
+        {to_koc, "1", 40, " Koc"},
+        {to_koc, "2", 40, " log Koc"},
+        {to_koc, "4", 40, " log Ksom"},
+        {to_bcf, "2", 40, " log BCF"},
+    };
+    std::vector<ScreenCase> labels;
+    for (const auto& [entry, unit_code, column, label] : units) {
+        labels.push_back(
+            {label, entry + Inputs{"1", std::string{unit_code}}, {{5, column, label}}});
+    }
+    test::expect_screens(
+        [&](const Inputs& keys) {
+            store = {};
+            return run(keys);
+        },
+        labels);
 
     const std::vector<ScreenCase> replacing{
         {"data replaced",
@@ -874,9 +912,12 @@ TEST_F(Screens, StructureEditor) {
         {"an alkyl group",
          to_skeleton_menu + Inputs{"1", 'c', "3", "16"},
          {{25, 40, "# C ATOMS +/- 1-4 (- UP, + DOWN) ", yellow}}},
-        {"a ring too close to the edge",
+        {"a code refused",
          to_skeleton_menu + Inputs{"1", 'c', "3", "18"},
          {{25, 10, "Entry out of range"}}},
+        {"after a ring",
+         to_skeleton_menu + Inputs{"1", 'a', "1", "14", '9'},
+         {{25, 10, "Entry out of range:too close to edge"}}},
         {"connectivity",
          to_skeleton_menu + Inputs{"1", escape},
          {{25, 10, "CONNECTIVITY =   3.000;    Log Koc =   2.130"}}},
