@@ -128,7 +128,7 @@ TEST_F(Screens, ChemicalFile) {
               "");
     chemical = benzene;
     run({"6", "y"});
-    // Written by hand: the names quoted, then Koc, BCF, 1/KH and the half-life.
+    // One chemical a line: the name quoted, then Koc, BCF, 1/KH and the half-life.
     EXPECT_EQ(differences(test::lines_of(sandbox.read("CHEM.BRX")),
                           Shows{{1, 1, "\"Benzene\",97.72372,81.28305,4.444444,10"}}),
               "");
@@ -467,7 +467,6 @@ TEST_F(Screens, PropertyEntry) {
 const Shows evaluated_header = header("Test, pure", {"  2.007", "  0.375", " .5110", "      0"});
 
 const std::string_view dashes_55 = "-------------------------------------------------------";
-const std::string_view dashes_20 = "--------------------";
 
 TEST_F(Screens, EvaluationMenu) {
     const Shows evaluation_menu{
@@ -689,7 +688,6 @@ TEST_F(Screens, EvaluationMenu) {
 
 TEST_F(Screens, PropertyReport) {
     run(new_data + Inputs{"8"});
-    const std::string dashes = std::string{"    "} + std::string{dashes_55};
     const Shows page{
         {1, 30, "Test, pure"},
         {3, 1, "LOG Koc=  2.007   LOG BCF=  0.375   KH =   0.511   HL-days= .000E+00   "},
@@ -816,7 +814,6 @@ TEST_F(Screens, RetardationAndDirectEdit) {
 
 TEST_F(Screens, StructureEditor) {
     const Inputs to_editor = to_retardation_menu + Inputs{"1", "6"};
-    constexpr Color brown_ink = Color::brown;
     const Shows frame{
         {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
         {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
@@ -865,10 +862,10 @@ TEST_F(Screens, StructureEditor) {
         {"introduction",
          to_editor,
          {{3, 20, "STRUCTURE PLOT AND CONNECTIVITY CALCULATION", Color::light_cyan, black},
-          {5, 25, "First order connectivity index - X", brown_ink, black},
-          {7, 22, "X = 1 / SQRT [sum (delta i * delta j)]", brown_ink},
-          {9, 15, "delta values of atoms = number of non adjacent H atoms", brown_ink},
-          {11, 20, "summation over all bonds between non H atoms", brown_ink},
+          {5, 25, "First order connectivity index - X", brown, black},
+          {7, 22, "X = 1 / SQRT [sum (delta i * delta j)]", brown},
+          {9, 15, "delta values of atoms = number of non adjacent H atoms", brown},
+          {11, 20, "summation over all bonds between non H atoms", brown},
           {15, 30, "USE WITH CAUTION", yellow, blue},
           {19, 10, "Sabljic, A. (1987).", white, black},
           {24, 1, "Press ENTER to continue", white, black}}},
