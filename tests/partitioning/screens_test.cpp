@@ -1651,7 +1651,8 @@ TEST_F(Screens, Help) {
     sandbox.write("BRANTIX.HLP",
                   "@First topic,1\r\n@Second,2\r\n@Third,3\r\n@Leave help,4\r\n"
                   "#NOTE_1\r\nFirst topic\r\nThe first text.\r\n#END\r\n"
-                  "#NOTE_2\r\nSecond\r\nThe second text.\r\n#END\r\n");
+                  "#NOTE_2\r\nSecond\r\nThe second text.\r\n#END\r\n"
+                  "#NOTE_3\r\nThird\r\nThe third text.\r\n#END\r\n");
     const std::vector<ScreenCase> with_file{
         {"menu", {"h"}, menu},
         {"a refused answer",
@@ -1665,11 +1666,9 @@ TEST_F(Screens, Help) {
         {"the next topic",
          {"h", "a", "n"},
          {{2, 1, "The second text."}, {3, 1, "Press [ENTER] to continue"}}},
-        {"no topic",
+        {"a topic chosen from the second column",
          {"h", "c"},
-         {{10, 30, "LOOKING .......... ", ink, blue},
-          {11, 1, "Press [ENTER] to continue"},
-          {12, 1, "or [N] for next help screen? "}}},
+         {{2, 1, "The third text.", ink, blue}, {3, 1, "Press [ENTER] to continue"}}},
     };
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, with_file);
 }
