@@ -58,6 +58,33 @@ TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
     }
 }
 
+TEST(Files, TakesCrAloneAsALineEndAndCrLfAsOne) {
+    Sandbox sandbox;
+    // The first read ends between the CR and the LF of a pair.
+    const std::string long_line(64 * 1024 - 1, 'x');
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\r\r\nb\n\r", {"a", "", "b", ""}},
+        {"a\r\x1A", {"a"}},
+        {long_line + "\r\nz\r", {long_line, "z"}},
+        {long_line + "\rz", {long_line, "z"}},
+    };
+    for (const auto& each : cases) {
+        sandbox.write("A.TXT", each.bytes);
+        InputFile file{"A.TXT"};
+        std::vector<std::string> lines;
+        while (!file.at_end()) lines.emplace_back(file.read_line().value());
+        EXPECT_EQ(lines, each.lines) << ::testing::PrintToString(each.bytes.substr(0, 12));
+        EXPECT_EQ(file.read_line(), std::nullopt);
+        EXPECT_EQ(file.line_number(), static_cast<int>(each.lines.size()));
+    }
+}
+
 TEST(Files, ARecordStartsOnALineOfItsOwn) {
     Sandbox sandbox;
     for (const char* before : {"old\r\n", "old", "old\x1A", "old\r\n\x1A"}) {
