@@ -120,7 +120,7 @@ int run_on_host(const InteractiveProgram& program) {
         HostTerminal terminal;
         return run_on(terminal, program);
     } catch (const std::exception& error) {
-        std::cerr << to_utf8(error.what()) << '\n';
+        std::cerr << lines_to_utf8(error.what()) << '\n';
         return ProgramExit::failure;
     }
 }

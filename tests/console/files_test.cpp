@@ -172,6 +172,29 @@ TEST(Files, ListsADriveAndFindsDataFiles) {
     EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "mine");
 }
 
+TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {
+    Sandbox sandbox;
+    fs::create_directory("data");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "/share/vantorel.\nVANTOREL_DATA can name another."},
+        {"data", "data folder, data,\nthat VANTOREL_DATA names."},
+        {"gone", "data folder, gone,\nthat VANTOREL_DATA names and that does not exist."},
+    };
+    for (const auto& [data_folder, ending] : cases) {
+        sandbox.set("VANTOREL_DATA", data_folder);
+        try {
+            InputFile::data_file("none");
+            ADD_FAILURE() << "found";
+        } catch (const DeviceError& error) {
+            EXPECT_EQ(error.error_code(), ErrorCode::file_not_found);
+            EXPECT_THAT(error.what(), ::testing::StartsWith("NONE: file not found\nLooked for in "
+                                                            "the current folder, " +
+                                                            sandbox.folder().string() + ",\n"));
+            EXPECT_THAT(error.places_searched(), ::testing::EndsWith(ending));
+        }
+    }
+}
+
 TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
     Sandbox sandbox;
     sandbox.set("VANTOREL_PRINTER", "no-such-folder/printer");
