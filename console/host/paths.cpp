@@ -71,14 +71,14 @@ fs::path host_path(std::string_view name) {
 }
 
 fs::path data_path(std::string_view name) {
-    const fs::path local = host_path(name);
+    fs::path local = host_path(name);
     std::error_code ignored;
     if (fs::exists(local, ignored)) return local;
     const std::string chosen = setting("VANTOREL_DATA");
     const fs::path folder = chosen.empty()
                                 ? (executable_folder().parent_path() / "share" / "vantorel")
                                 : fs::path{chosen};
-    const fs::path shared = path_in(folder, name);
+    fs::path shared = path_in(folder, name);
     if (fs::exists(shared, ignored)) return shared;
 
     const bool missing = !fs::is_directory(folder, ignored);
