@@ -1643,7 +1643,10 @@ TEST_F(Screens, Help) {
     const std::vector<ScreenCase> cases{
         {"no help file",
          {"h"},
-         {{19, 1, "There are no available files"}, {20, 1, "Press ENTER to continue "}}},
+         {{19, 1, "There are no available files"},
+          {20, 1, "Looked for in the current folder, "},
+          {22, 1, "that VANTOREL_DATA names."},
+          {23, 1, "Press ENTER to continue "}}},
     };
     sandbox.set("VANTOREL_DATA", sandbox.folder().string());
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
