@@ -5,9 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <string_view>
 
 namespace vantorel {
@@ -16,6 +16,11 @@ namespace {
 // The alternate screen, without line wrap; and back.
 constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
 constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
+
+/// Those whose handler ends the program, and any program that it started.
+constexpr std::array ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT,
+                                    SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM,
+                                    SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
 
 /// The suite's only mutable global: a signal handler can reach nothing else.
 struct {
@@ -77,10 +82,7 @@ TerminalMode::TerminalMode() : redraws_{open_pipe(O_NONBLOCK)} {
     shared.has_keyboard = ::tcgetattr(STDIN_FILENO, &shared.cooked) == 0;
     shared.has_display = ::isatty(STDOUT_FILENO) != 0;
     shared.redraws = redraws_.writing_end.number();
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV,
-                             SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
-        handle_if_default(signal, die);
-    }
+    for (const int signal : ending_signals) handle_if_default(signal, die);
     handle_if_default(SIGTSTP, suspend);
     handle(SIGWINCH, request_redraw);
     take_over();
@@ -126,6 +128,17 @@ void TerminalMode::set_child(pid_t child) {
 bool TerminalMode::take_redraw_request() const {
     std::string requests;
     return read_some(redraw_descriptor(), requests, 4096) > 0;
+}
+
+SignalsHeld::SignalsHeld() {
+    sigset_t held;
+    ::sigemptyset(&held);
+    for (const int signal : ending_signals) ::sigaddset(&held, signal);
+    ::sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() {
+    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace vantorel

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include "console/host/descriptor.h"
 
 namespace vantorel {
@@ -32,6 +34,22 @@ public:
 
 private:
     Pipe redraws_;
+};
+
+/// Holds back, while it lives, the signals that end the program, so that none is handled between
+/// the start or the end of a started program and `TerminalMode::set_child`.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld();
+
+    /// The mask from before, which a started program is to begin with.
+    const sigset_t& previous_mask() const { return previous_; }
+
+private:
+    sigset_t previous_{};
 };
 
 }  // namespace vantorel
