@@ -18,9 +18,12 @@ public:
     TerminalMode& operator=(const TerminalMode&) = delete;
     ~TerminalMode();
 
-    /// While the terminal is given back, Ctrl-C and Ctrl-\ are left to whoever uses it.
+    /// While the keyboard is given back, Ctrl-C and Ctrl-\ are left to whoever uses it.
     static void give_back();
     static void take_over();
+
+    /// Takes single keys again, but leaves the display as another program left it.
+    static void take_keyboard();
 
     /// What `give_back` must send to take an image off the screen; it must outlive the mode.
     static void set_image_removal(const char* sequence);
