@@ -54,10 +54,8 @@ std::optional<pid_t> spawn(std::vector<std::string> command, Captured captured, 
 /// Waits until the child has ended, and leaves it to be reaped.
 void await_end(pid_t child) {
     siginfo_t ended{};
-    while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 &&
-           errno == EINTR) {
-        continue;
-    }
+    const auto id = static_cast<id_t>(child);
+    while (::waitid(P_PID, id, &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) continue;
 }
 
 void read_lines(int descriptor, const std::function<void(std::string_view)>& on_line) {

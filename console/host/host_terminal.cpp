@@ -124,6 +124,7 @@ bool HostTerminal::follow(const Screen& screen) {
     mode_.take_redraw_request();  // what the program left cannot be drawn again
     const Screen& before = following_->before;
     const Place from = following_->written_to;
+    if (screen.looks_like(before)) return true;
     if (screen.canvas()) return false;
     for (int row = 1; row <= std::min(from.row, Screen::rows); ++row) {
         const int end = row == from.row ? from.column : Screen::max_columns + 1;
@@ -133,7 +134,7 @@ bool HostTerminal::follow(const Screen& screen) {
     }
     Place to{screen.row(), screen.column()};
     // A line ended on the last row leaves the cursor at its start until more text comes.
-    if (to == Place{Screen::rows, 1} && from <= to &&
+    if (to == Place{Screen::rows, 1} &&
         screen.row_text(Screen::rows) != before.row_text(Screen::rows)) {
         to = {Screen::rows + 1, 1};
     }

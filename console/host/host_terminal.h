@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <tuple>
 
 #include "console/host/display.h"
 #include "console/host/keyboard.h"
@@ -26,7 +27,10 @@ private:
     struct Place {
         int row = 1;
         int column = 1;
-        auto operator<=>(const Place&) const = default;
+        bool operator==(const Place&) const = default;
+        bool operator<(const Place& other) const {
+            return std::tie(row, column) < std::tie(other.row, other.column);
+        }
     };
 
     /// From the end of a started program to the next key: the screen as it was when the program
