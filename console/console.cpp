@@ -88,19 +88,21 @@ void Console::end_answer(AfterAnswer after) {
 }
 
 std::optional<int> Console::run_interactive(std::string_view program) {
-    // Coming back redraws the screen, which would wipe out the last words of a failing program.
-    std::string complaints;
     std::optional<int> status;
-    terminal_.lend([&] {
+    terminal_.lend(screen_, [&] {
+        // The terminal shows them as they come; the screen keeps those of a failing program for
+        // where nothing else would.
+        std::string complaints;
         status = run_child(program, Captured::errors, [&](std::string_view line) {
             std::cerr << line << '\n';
             complaints.append(from_utf8(line)).append("\n");
         });
+        if (status && *status != 0) screen_ << complaints;
     });
     if (const std::string interpreter = command_interpreter(); !status && !interpreter.empty()) {
         throw std::runtime_error{"Cannot start the command interpreter " + interpreter};
     }
-    if (status != 0) screen_ << (status ? complaints : no_such_program);
+    if (!status) screen_ << no_such_program;
     return status;
 }
 
