@@ -305,7 +305,7 @@ public:
     void show_progress(const Screen& screen) override { progress.push_back(screen); }
     void show_passing(const Screen& /*screen*/) override {}
     void beep() override {}
-    void lend(const std::function<void()>& use) override { use(); }
+    void lend(const Screen& /*screen*/, const std::function<void()>& use) override { use(); }
     Key read_key(const Screen& /*screen*/) override {
         if (pressed_) throw ProgramExit{ProgramExit::input_ended};
         pressed_ = true;
