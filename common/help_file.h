@@ -25,10 +25,17 @@ struct HelpTopic {
     std::size_t next_line;  ///< where the search for the following topic starts
 };
 
+/// Whether a key field found in the file names the topic of an entry's key.
+using HelpKeyMatch = std::function<bool(std::string_view field, std::string_view key)>;
+
 class HelpFile {
 public:
     /// Reads the whole file.
     explicit HelpFile(InputFile file);
+
+    /// What keeps the file from serving its index, such as "QUORINE.HLP, line 7: ...": the first
+    /// fault found. Nothing if it has none.
+    std::optional<std::string> damage(const HelpKeyMatch& matches) const;
 
     /// The last entry leaves help, whatever its code.
     std::span<const HelpEntry> index() const { return index_; }
@@ -41,6 +48,9 @@ public:
     std::optional<HelpTopic> topic_after(const HelpTopic& topic) const;
 
 private:
+    std::optional<std::string> damage_in_topics() const;
+
+    std::string name_;
     std::vector<std::string> lines_;
     std::vector<HelpEntry> index_;
 };

@@ -26,6 +26,18 @@ std::string to_utf8(std::string_view text) {
     return utf8;
 }
 
+std::string lines_to_utf8(std::string_view text) {
+    std::string utf8;
+    for (const char character : text) {
+        if (character == '\n') {
+            utf8 += character;
+        } else {
+            append_utf8(utf8, to_unicode(character));
+        }
+    }
+    return utf8;
+}
+
 std::string from_utf8(std::string_view text) {
     std::string recoded;
     Utf8Decoder decoder;

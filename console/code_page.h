@@ -31,6 +31,9 @@ void append_utf8(std::string& text, char32_t code_point);
 /// Text that is safe to send to a terminal: it holds no control characters.
 std::string to_utf8(std::string_view text);
 
+/// The same for a message of several lines: its line ends stay.
+std::string lines_to_utf8(std::string_view text);
+
 /// A character that is not in the code page becomes "?".
 std::string from_utf8(std::string_view text);
 

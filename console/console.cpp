@@ -1,9 +1,12 @@
 #include "console/console.h"
 
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <stdexcept>
 
+#include "console/environment.h"
 #include "console/host/child.h"
 #include "console/host/host_terminal.h"
 #include "console/line_editor.h"
@@ -13,6 +16,16 @@ namespace vantorel {
 namespace {
 
 constexpr std::string_view no_such_program = "Bad command or file name\n";
+
+/// Said before the screen is taken, so that it can still be read once the program has ended.
+void warn_of_a_locale_without_utf8() {
+    if (::isatty(STDOUT_FILENO) == 0 || ::isatty(STDERR_FILENO) == 0 || locale_is_utf8()) return;
+    const std::string character_set = locale_character_set();
+    std::cerr
+        << "The boxes and pictures on the screen need UTF-8, and the locale's character set is "
+        << (character_set.empty() ? "not named" : character_set)
+        << ".\nSet LANG to a UTF-8 locale, such as C.UTF-8, to see them right.\n";
+}
 
 }  // namespace
 
@@ -75,19 +88,21 @@ void Console::end_answer(AfterAnswer after) {
 }
 
 std::optional<int> Console::run_interactive(std::string_view program) {
-    // Coming back redraws the screen, which would wipe out the last words of a failing program.
-    std::string complaints;
     std::optional<int> status;
-    terminal_.lend([&] {
+    terminal_.lend(screen_, [&] {
+        // The terminal shows them as they come; the screen keeps those of a failing program for
+        // where nothing else would.
+        std::string complaints;
         status = run_child(program, Captured::errors, [&](std::string_view line) {
             std::cerr << line << '\n';
             complaints.append(from_utf8(line)).append("\n");
         });
+        if (status && *status != 0) screen_ << complaints;
     });
     if (const std::string interpreter = command_interpreter(); !status && !interpreter.empty()) {
         throw std::runtime_error{"Cannot start the command interpreter " + interpreter};
     }
-    if (status != 0) screen_ << (status ? complaints : no_such_program);
+    if (!status) screen_ << no_such_program;
     return status;
 }
 
@@ -117,10 +132,11 @@ int run_on(Terminal& terminal, const InteractiveProgram& program) {
 
 int run_on_host(const InteractiveProgram& program) {
     try {
+        warn_of_a_locale_without_utf8();
         HostTerminal terminal;
         return run_on(terminal, program);
     } catch (const std::exception& error) {
-        std::cerr << to_utf8(error.what()) << '\n';
+        std::cerr << lines_to_utf8(error.what()) << '\n';
         return ProgramExit::failure;
     }
 }

@@ -1,10 +1,15 @@
 #include "console/environment.h"
 
+#include <langinfo.h>
+
+#include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <ctime>
 
 #include "console/code_page.h"
+#include "console/text.h"
 
 namespace vantorel {
 
@@ -17,6 +22,28 @@ std::string command_tail(int argc, const char* const* argv) {
     std::string tail;
     for (int i = 1; i < argc; ++i) tail.append(i > 1 ? " " : "").append(argv[i]);
     return from_utf8(tail);
+}
+
+std::string locale_character_set() {
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    std::string character_set;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        character_set = ::nl_langinfo(CODESET);
+    } else {
+        std::string name = setting("LC_ALL");
+        if (name.empty()) name = setting("LC_CTYPE", setting("LANG"));
+        const std::size_t dot = name.find('.');
+        if (dot != std::string::npos)
+            character_set = name.substr(dot + 1, name.find('@', dot) - dot - 1);
+    }
+    std::setlocale(LC_CTYPE, before.c_str());
+    return character_set;
+}
+
+bool locale_is_utf8() {
+    std::string name = to_upper(locale_character_set());
+    std::erase(name, '-');
+    return name == "UTF8";
 }
 
 DateTime local_time() {

@@ -14,6 +14,13 @@ std::string setting(const std::string& name, std::string_view fallback = {});
 /// The text behind the program's name on its command line.
 std::string command_tail(int argc, const char* const* argv);
 
+/// The character set of the locale that LC_ALL, LC_CTYPE or LANG chooses, the first that is set,
+/// such as "UTF-8" or "ANSI_X3.4-1968". A locale that is not installed goes by its name.
+std::string locale_character_set();
+
+/// Whether that character set is UTF-8, in which the screen is shown.
+bool locale_is_utf8();
+
 struct DateTime {
     int year, month, day, hour, minute, second;
 };

@@ -1,6 +1,7 @@
 #include "console/errors.h"
 
 #include <string>
+#include <utility>
 
 namespace vantorel {
 namespace {
@@ -23,9 +24,17 @@ std::string_view description(ErrorCode code) {
 }  // namespace
 
 DeviceError::DeviceError(ErrorCode code, std::string_view file_name, int step)
-    : std::runtime_error{std::string{file_name}.append(": ").append(description(code))},
+    : DeviceError{code, file_name, {}, step} {}
+
+DeviceError::DeviceError(ErrorCode code, std::string_view file_name, std::string places_searched,
+                         int step)
+    : std::runtime_error{std::string{file_name}
+                             .append(": ")
+                             .append(description(code))
+                             .append(places_searched.empty() ? "" : "\n" + places_searched)},
       code_{code},
-      step_{step} {}
+      step_{step},
+      places_searched_{std::move(places_searched)} {}
 
 bool attempt(const ErrorHandler& handler, const std::function<void()>& step) {
     for (;;) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vantorel {
@@ -19,19 +20,26 @@ enum class ErrorCode {
     disk_media_error = 72,
 };
 
-/// Thrown by every file and printer operation that fails. Reads "WELLS.H2O: disk full".
+/// Thrown by every file and printer operation that fails. Reads "WELLS.H2O: disk full", and below
+/// that the places searched, if any.
 class DeviceError : public std::runtime_error {
 public:
     DeviceError(ErrorCode code, std::string_view file_name, int step = __builtin_LINE());
+    DeviceError(ErrorCode code, std::string_view file_name, std::string places_searched,
+                int step = __builtin_LINE());
 
     ErrorCode error_code() const { return code_; }
 
     /// The source line of the operation that failed.
     int step() const { return step_; }
 
+    /// Where a missing file of the suite's own was looked for, in lines; empty for other failures.
+    const std::string& places_searched() const { return places_searched_; }
+
 private:
     ErrorCode code_;
     int step_;
+    std::string places_searched_;
 };
 
 /// Thrown to end the program from any depth, tidily and without a message.

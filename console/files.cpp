@@ -106,10 +106,15 @@ bool InputFile::at_end() {
 
 std::optional<std::string_view> InputFile::read_line() {
     std::size_t searched = 0;
-    std::size_t end = 0;
-    while ((end = buffer_.find('\n', next_ + searched)) == std::string::npos) {
-        searched = buffer_.size() - next_;
-        if (!read_more()) break;
+    std::size_t end = std::string::npos;
+    for (bool more = true;;) {
+        end = buffer_.find_first_of("\r\n", next_ + searched);
+        // A CR that ends what has been read may be the first half of a CR LF pair.
+        const bool cut_pair =
+            end != std::string::npos && end + 1 == buffer_.size() && buffer_[end] == '\r' && more;
+        if ((end != std::string::npos && !cut_pair) || !more) break;
+        searched = (cut_pair ? end : buffer_.size()) - next_;
+        more = read_more();
     }
     std::string_view line = std::string_view{buffer_}.substr(next_, end - next_);
     if (end == std::string::npos) {
@@ -117,9 +122,8 @@ std::optional<std::string_view> InputFile::read_line() {
         if (line.ends_with(end_of_file_mark)) line.remove_suffix(1);
         if (line.empty()) return std::nullopt;
     } else {
-        next_ = end + 1;
+        next_ = end + (buffer_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
-    if (line.ends_with('\r')) line.remove_suffix(1);
     ++line_number_;
     return line;
 }

@@ -18,7 +18,7 @@
 
 namespace vantorel {
 
-/// Reads line by line, in constant memory.
+/// Reads line by line, in constant memory. A line ends with CR LF, LF alone or CR alone.
 class InputFile {
 public:
     explicit InputFile(std::string_view name);

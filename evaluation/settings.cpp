@@ -30,7 +30,10 @@ constexpr ColorScheme color_scheme{
 constexpr ColorScheme monochrome_scheme{.highlight_color = Color::bright_white,
                                         .alarm_color = Color::bright_white};
 
-constexpr NumberedArray<Monitor, 3, ColorScheme> schemes{{color_scheme, monochrome_scheme, {}}};
+constexpr ColorScheme no_graphics_scheme{.reverses_alarms = true};
+
+constexpr NumberedArray<Monitor, 3, ColorScheme> schemes{
+    {color_scheme, monochrome_scheme, no_graphics_scheme}};
 
 }  // namespace
 

@@ -49,6 +49,8 @@ struct ColorScheme {
     Color heading_foreground_color = Color::white;
     Color heading_background_color = Color::black;
     Color alarm_color = Color::white;  ///< on the heading background
+    /// Where the highlight is the text colour itself, a value out of range is black on white.
+    bool reverses_alarms = false;
 };
 
 const ColorScheme& color_scheme_for(Monitor monitor);

@@ -153,7 +153,7 @@ ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
         return status;
     } catch (const std::runtime_error& error) {
         screen.flush();
-        errors << "KELDRIX stopped: " << to_utf8(error.what()) << '\n';
+        errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
         return ExitStatus::stopped;
     }
 }

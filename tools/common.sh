@@ -13,7 +13,7 @@ have() {
     esac >/dev/null 2>&1
 }
 
-# need PACKAGE...: installs those that are missing, or names them where there is no apt.
+# need PACKAGE...: installs those that are missing, or says how to where it cannot.
 need() {
     local package missing=() as_root=()
     for package in "$@"; do have "$package" || missing+=("$package"); done
@@ -22,25 +22,69 @@ need() {
         echo "Please install these, or what your system calls them: ${missing[*]}" >&2
         exit 1
     fi
+    if ((EUID != 0)); then
+        have sudo || tell_how_to_install "${missing[@]}"
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq </dev/null >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+    { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}"; } </dev/null >&2 ||
+        tell_how_to_install "${missing[@]}"
 }
 
-# build FOLDER TARGET [CMAKE OPTION...]: quiet unless it fails.
+tell_how_to_install() {
+    cat >&2 <<EOF
+These packages are missing: $*
+Install them as root (for example after su -), then try again:
+    apt-get update && apt-get install --no-install-recommends $*
+EOF
+    exit 1
+}
+
+# build FOLDER TARGET [CMAKE OPTION...]: shows its progress until it has once succeeded, and is
+# quiet after that unless it fails.
 build() {
-    local folder=$root/$1 target=$2
+    local folder=$root/$1 target=$2 first=false
     shift 2
-    [[ -d $folder ]] || echo "Building in $folder; the first time takes a while" >&2
+    if [[ ! -f $folder/.built ]]; then
+        first=true
+        echo "Building in $folder; the first time takes a minute or two" >&2
+    fi
     mkdir -p "$folder"
     if ! { cmake -S "$root" -B "$folder" "$@" &&
         cmake --build "$folder" --target "$target" --parallel "$(nproc)"; } \
-        </dev/null >"$folder/build.log" 2>&1; then
+        </dev/null 2>&1 | tee "$folder/build.log" | show_progress "$first"; then
         tail -n 60 "$folder/build.log" >&2
         exit 1
     fi
+    touch "$folder/.built"
+}
+
+# show_progress true|false: the build's percentage from its output, on one line on a terminal and
+# at every tenth elsewhere; with false, nothing.
+show_progress() {
+    local line percent shown=-1
+    if [[ $1 != true ]]; then
+        cat >/dev/null
+        return
+    fi
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+            percent=${BASH_REMATCH[1]}
+        elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            percent=$((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))
+        else
+            continue
+        fi
+        if [[ -t 2 ]]; then
+            ((percent > shown)) && printf '\r%3d%% built' "$percent" >&2
+        elif ((percent / 10 > shown / 10)); then
+            printf '%3d%% built\n' "$percent" >&2
+        fi
+        ((percent > shown)) && shown=$percent
+    done
+    if [[ -t 2 ]] && ((shown >= 0)); then echo >&2; fi
 }
 
 # build_tests FOLDER [CMAKE OPTION...]

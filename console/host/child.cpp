@@ -26,7 +26,8 @@ std::vector<std::string> command_for(std::string_view program) {
     return {};
 }
 
-std::optional<pid_t> spawn(std::vector<std::string> command, Captured captured, int capture) {
+std::optional<pid_t> spawn(std::vector<std::string> command, Captured captured, int capture,
+                           const sigset_t& mask) {
     if (command.empty()) return std::nullopt;
     std::vector<char*> arguments(command.size() + 1);
     for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
@@ -38,11 +39,23 @@ std::optional<pid_t> spawn(std::vector<std::string> command, Captured captured, 
         ::posix_spawn_file_actions_adddup2(&actions, capture, STDOUT_FILENO);
         ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    ::posix_spawnattr_setsigmask(&attributes, &mask);
     pid_t child = 0;
     const int error =
-        ::posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+        ::posix_spawnp(&child, arguments[0], &actions, &attributes, arguments.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? std::optional{child} : std::nullopt;
+}
+
+/// Waits until the child has ended, and leaves it to be reaped.
+void await_end(pid_t child) {
+    siginfo_t ended{};
+    const auto id = static_cast<id_t>(child);
+    while (::waitid(P_PID, id, &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) continue;
 }
 
 void read_lines(int descriptor, const std::function<void(std::string_view)>& on_line) {
@@ -64,15 +77,25 @@ std::string command_interpreter() {
 
 std::optional<int> run_child(std::string_view program, Captured captured,
                              const std::function<void(std::string_view)>& on_line) {
+    // A signal from the keyboard goes to the child and to this program alike. Between the start
+    // and the record, and between the reaping and the forgetting, it would end this one instead,
+    // or have its handler pass an end on to a process id that is no longer the child's.
     Pipe capture = open_pipe();
-    const auto child = spawn(command_for(program), captured, capture.writing_end.number());
-    if (!child) return std::nullopt;
-    TerminalMode::set_child(*child);
+    std::optional<pid_t> child;
+    {
+        const SignalsHeld held;
+        child = spawn(command_for(program), captured, capture.writing_end.number(),
+                      held.previous_mask());
+        if (!child) return std::nullopt;
+        TerminalMode::set_child(*child);
+    }
     capture.writing_end = {};
     read_lines(capture.reading_end.number(), on_line);
+    await_end(*child);
 
     int wait_status = 0;
-    while (::waitpid(*child, &wait_status, 0) < 0 && errno == EINTR) continue;
+    const SignalsHeld held;
+    ::waitpid(*child, &wait_status, 0);
     TerminalMode::set_child(0);
     return exit_status_of(wait_status);
 }

@@ -74,7 +74,13 @@ Key HostTerminal::read_key(const Screen& screen) {
             if (!keyboard_.ready()) keyboard_.wait(display_ ? mode_.redraw_descriptor() : -1);
         }
         try {
-            if (const std::optional<Key> key = keyboard_.read()) return *key;
+            if (const std::optional<Key> key = keyboard_.read()) {
+                if (following_) {
+                    following_.reset();
+                    TerminalMode::take_over();
+                }
+                return *key;
+            }
         } catch (const ProgramExit&) {
             show(screen);
             throw;
@@ -86,19 +92,67 @@ void HostTerminal::beep() {
     if (display_) write_all(STDOUT_FILENO, "\a");
 }
 
-void HostTerminal::lend(const std::function<void()>& use) {
+void HostTerminal::lend(const Screen& screen, const std::function<void()>& use) {
+    following_.reset();
     TerminalMode::give_back();
     use();
-    TerminalMode::take_over();
     last_shown_.reset();
+    if (display_) {
+        TerminalMode::take_keyboard();
+        following_ = {screen, {screen.row(), screen.column()}};
+    } else {
+        TerminalMode::take_over();
+    }
 }
 
 void HostTerminal::paint(const Screen& screen) {
     if (!display_) return;
+    if (following_) {
+        if (follow(screen)) return;
+        following_.reset();
+        TerminalMode::take_over();
+    }
     if (mode_.take_redraw_request()) display_->reset(terminal_size());
     const PictureForm form = screen.canvas() ? picture_form() : PictureForm::braille;
     write_all(STDOUT_FILENO, display_->update(screen, form));
     last_painted_ = std::chrono::steady_clock::now();
+}
+
+/// Writes below a started program's last words, as on a printer, what has been written to the
+/// screen since. False where the screen has changed in another way, which only a redraw can show.
+bool HostTerminal::follow(const Screen& screen) {
+    mode_.take_redraw_request();  // what the program left cannot be drawn again
+    const Screen& before = following_->before;
+    const Place from = following_->written_to;
+    if (screen.looks_like(before)) return true;
+    if (screen.canvas()) return false;
+    for (int row = 1; row <= std::min(from.row, Screen::rows); ++row) {
+        const int end = row == from.row ? from.column : Screen::max_columns + 1;
+        for (int column = 1; column < end; ++column) {
+            if (screen.cell(row, column) != before.cell(row, column)) return false;
+        }
+    }
+    Place to{screen.row(), screen.column()};
+    // A line ended on the last row leaves the cursor at its start until more text comes.
+    if (to == Place{Screen::rows, 1} &&
+        screen.row_text(Screen::rows) != before.row_text(Screen::rows)) {
+        to = {Screen::rows + 1, 1};
+    }
+    if (to < from) return false;
+
+    std::string text;
+    for (int row = from.row; row <= std::min(to.row, Screen::rows); ++row) {
+        std::string cells;
+        const int first = row == from.row ? from.column : 1;
+        const int last = row == to.row ? to.column - 1 : Screen::max_columns;
+        for (int column = first; column <= last; ++column)
+            cells += screen.cell(row, column).shown();
+        text +=
+            row == to.row ? to_utf8(cells) : std::string{trimmed_right(to_utf8(cells))} + "\r\n";
+    }
+    write_all(STDOUT_FILENO, text);
+    following_ = {screen, to};
+    return true;
 }
 
 /// The terminal is asked only when the first picture comes, which keeps the start quick.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <tuple>
 
 #include "console/host/display.h"
 #include "console/host/keyboard.h"
@@ -20,10 +21,27 @@ public:
     void show_passing(const Screen& screen) override { paint(screen); }
     Key read_key(const Screen& screen) override;
     void beep() override;
-    void lend(const std::function<void()>& use) override;
+    void lend(const Screen& screen, const std::function<void()>& use) override;
 
 private:
+    struct Place {
+        int row = 1;
+        int column = 1;
+        bool operator==(const Place&) const = default;
+        bool operator<(const Place& other) const {
+            return std::tie(row, column) < std::tie(other.row, other.column);
+        }
+    };
+
+    /// From the end of a started program to the next key: the screen as it was when the program
+    /// ended, and how far what has been written to it since has gone below the program's words.
+    struct Following {
+        Screen before;
+        Place written_to;
+    };
+
     void paint(const Screen& screen);
+    bool follow(const Screen& screen);
     PictureForm picture_form();
 
     TerminalMode mode_;
@@ -31,6 +49,7 @@ private:
     std::optional<Display> display_;  // none if standard output is not a terminal
     std::optional<PictureForm> picture_form_;
     std::optional<Screen> last_shown_;
+    std::optional<Following> following_;
     std::chrono::steady_clock::time_point last_painted_;
 };
 

@@ -74,8 +74,24 @@ fs::path data_path(std::string_view name) {
     fs::path local = host_path(name);
     std::error_code ignored;
     if (fs::exists(local, ignored)) return local;
-    const fs::path installed = executable_folder().parent_path() / "share" / "vantorel";
-    return path_in(setting("VANTOREL_DATA", installed.native()), name);
+    const std::string chosen = setting("VANTOREL_DATA");
+    const fs::path folder = chosen.empty()
+                                ? (executable_folder().parent_path() / "share" / "vantorel")
+                                : fs::path{chosen};
+    fs::path shared = path_in(folder, name);
+    if (fs::exists(shared, ignored)) return shared;
+
+    const bool missing = !fs::is_directory(folder, ignored);
+    std::string places = "Looked for in the current folder, " + fs::current_path(ignored).native() +
+                         ",\nand in the data folder, " + folder.native();
+    if (chosen.empty()) {
+        places += missing ? ",\nwhich does not exist. " : ".\n";
+        places += "VANTOREL_DATA can name another.";
+    } else {
+        places += missing ? ",\nthat VANTOREL_DATA names and that does not exist."
+                          : ",\nthat VANTOREL_DATA names.";
+    }
+    throw DeviceError{ErrorCode::file_not_found, to_upper(name), from_utf8(places)};
 }
 
 std::optional<fs::path> find_program(std::string_view name) {

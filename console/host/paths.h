@@ -21,7 +21,8 @@ Location locate(std::string_view name);
 /// The file of that name in any case, or else the path for a new one, in capitals.
 std::filesystem::path host_path(std::string_view name);
 
-/// In the current directory if it is there, else in the suite's data folder.
+/// In the current directory if it is there, else in the suite's data folder. A file in neither is
+/// a `DeviceError` that says where it was looked for.
 std::filesystem::path data_path(std::string_view name);
 
 /// Beside the running executable, or else on PATH.

@@ -5,9 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <string_view>
 
 namespace vantorel {
@@ -17,12 +17,18 @@ namespace {
 constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
 constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
 
+/// Those whose handler ends the program, and any program that it started.
+constexpr std::array ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT,
+                                    SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM,
+                                    SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
+
 /// The suite's only mutable global: a signal handler can reach nothing else.
 struct {
     termios cooked{};
     bool has_keyboard = false;
     bool has_display = false;
-    std::atomic<bool> taken_over = false;
+    std::atomic<bool> keyboard_taken = false;
+    std::atomic<bool> display_taken = false;
     std::atomic<int> redraws = -1;
     std::atomic<pid_t> child = 0;
     std::atomic<const char*> image_removal = "";
@@ -51,7 +57,7 @@ void handle_if_default(int signal, void (*handler)(int)) {
 void die(int signal) {
     if (const pid_t child = shared.child; child > 0) {
         const bool from_keyboard = signal == SIGINT || signal == SIGQUIT;
-        if (from_keyboard && !shared.taken_over) return;
+        if (from_keyboard && !shared.keyboard_taken) return;
         ::kill(child, SIGTERM);
         ::waitpid(child, nullptr, 0);
     }
@@ -62,12 +68,17 @@ void die(int signal) {
 
 void suspend(int signal) {
     const int interrupted_errno = errno;
-    const bool was_taken_over = shared.taken_over;
+    const bool had_keyboard = shared.keyboard_taken;
+    const bool had_display = shared.display_taken;
     TerminalMode::give_back();
     handle(signal, SIG_DFL);
     ::raise(signal);
     handle(signal, suspend);
-    if (was_taken_over) TerminalMode::take_over();
+    if (had_display) {
+        TerminalMode::take_over();
+    } else if (had_keyboard) {
+        TerminalMode::take_keyboard();
+    }
     errno = interrupted_errno;
 }
 
@@ -77,10 +88,7 @@ TerminalMode::TerminalMode() : redraws_{open_pipe(O_NONBLOCK)} {
     shared.has_keyboard = ::tcgetattr(STDIN_FILENO, &shared.cooked) == 0;
     shared.has_display = ::isatty(STDOUT_FILENO) != 0;
     shared.redraws = redraws_.writing_end.number();
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV,
-                             SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
-        handle_if_default(signal, die);
-    }
+    for (const int signal : ending_signals) handle_if_default(signal, die);
     handle_if_default(SIGTSTP, suspend);
     handle(SIGWINCH, request_redraw);
     take_over();
@@ -92,27 +100,31 @@ TerminalMode::~TerminalMode() {
 }
 
 void TerminalMode::give_back() {
-    if (!shared.taken_over.exchange(false)) return;
-    if (shared.has_display) {
+    if (shared.display_taken.exchange(false) && shared.has_display) {
         write_all(STDOUT_FILENO, "\x1B\\");  // ends an image that a signal broke off
         write_all(STDOUT_FILENO, shared.image_removal.load());
         write_all(STDOUT_FILENO, leave_sequence);
     }
-    if (shared.has_keyboard) ::tcsetattr(STDIN_FILENO, TCSANOW, &shared.cooked);
+    if (shared.keyboard_taken.exchange(false) && shared.has_keyboard) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &shared.cooked);
+    }
 }
 
 void TerminalMode::take_over() {
-    shared.taken_over = true;
-    if (shared.has_keyboard) {
-        termios raw = shared.cooked;
-        raw.c_lflag &= ~tcflag_t{ICANON | ECHO | IEXTEN};
-        raw.c_iflag &= ~tcflag_t{IXON};
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    }
+    take_keyboard();
+    if (shared.display_taken.exchange(true)) return;
     if (shared.has_display) write_all(STDOUT_FILENO, enter_sequence);
     request_redraw();
+}
+
+void TerminalMode::take_keyboard() {
+    if (shared.keyboard_taken.exchange(true) || !shared.has_keyboard) return;
+    termios raw = shared.cooked;
+    raw.c_lflag &= ~tcflag_t{ICANON | ECHO | IEXTEN};
+    raw.c_iflag &= ~tcflag_t{IXON};
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
 void TerminalMode::set_image_removal(const char* sequence) {
@@ -126,6 +138,17 @@ void TerminalMode::set_child(pid_t child) {
 bool TerminalMode::take_redraw_request() const {
     std::string requests;
     return read_some(redraw_descriptor(), requests, 4096) > 0;
+}
+
+SignalsHeld::SignalsHeld() {
+    sigset_t held;
+    ::sigemptyset(&held);
+    for (const int signal : ending_signals) ::sigaddset(&held, signal);
+    ::sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() {
+    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace vantorel

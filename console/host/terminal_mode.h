@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include "console/host/descriptor.h"
 
 namespace vantorel {
@@ -16,9 +18,12 @@ public:
     TerminalMode& operator=(const TerminalMode&) = delete;
     ~TerminalMode();
 
-    /// While the terminal is given back, Ctrl-C and Ctrl-\ are left to whoever uses it.
+    /// While the keyboard is given back, Ctrl-C and Ctrl-\ are left to whoever uses it.
     static void give_back();
     static void take_over();
+
+    /// Takes single keys again, but leaves the display as another program left it.
+    static void take_keyboard();
 
     /// What `give_back` must send to take an image off the screen; it must outlive the mode.
     static void set_image_removal(const char* sequence);
@@ -32,6 +37,22 @@ public:
 
 private:
     Pipe redraws_;
+};
+
+/// Holds back, while it lives, the signals that end the program, so that none is handled between
+/// the start or the end of a started program and `TerminalMode::set_child`.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld();
+
+    /// The mask from before, which a started program is to begin with.
+    const sigset_t& previous_mask() const { return previous_; }
+
+private:
+    sigset_t previous_{};
 };
 
 }  // namespace vantorel

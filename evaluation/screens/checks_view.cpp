@@ -21,7 +21,7 @@ void show_ion_balance(Desk& desk, const DerivedValues& values) {
 void show_tds_checks(Desk& desk, const Analysis& analysis, const DerivedValues& values) {
     const auto show_difference = [&](int column, std::string_view label, float percent) {
         desk.at(9, column) << label
-                           << Highlighted{picture(" ####.#", percent), std::abs(percent) > 10}
+                           << OutOfRange{picture(" ####.#", percent), std::abs(percent) > 10}
                            << " %";
     };
     desk.at(7, 25) << Heading{" TDS entered   = "}
@@ -35,8 +35,8 @@ void show_tds_checks(Desk& desk, const Analysis& analysis, const DerivedValues& 
 void show_conductivity_checks(Desk& desk, const Analysis& analysis, const DerivedValues& values) {
     const auto show_tds_ratio = [&](int row, std::string_view label, float ratio) {
         desk.at(row, 1) << label
-                        << Highlighted{picture("     #.##  ", ratio),
-                                       ratio < 0.55f || ratio > 0.75f};
+                        << OutOfRange{picture("     #.##  ", ratio),
+                                      ratio < 0.55f || ratio > 0.75f};
         desk.at(row, 40) << "Usual range    =   0.55 to 0.75";
     };
     desk.at(11, 26) << Heading{" Conductivity = "}
@@ -46,7 +46,7 @@ void show_conductivity_checks(Desk& desk, const Analysis& analysis, const Derive
     show_tds_ratio(13, "TDS(calc)/Cond =", values.calc_tds_conductivity_ratio);
     const float ratio = values.conductivity_cation_ratio;
     desk.at(14, 1) << "Cond/Sum-cat   ="
-                   << Highlighted{picture("   ###    ", ratio), ratio < 90 || ratio > 110};
+                   << OutOfRange{picture("   ###    ", ratio), ratio < 90 || ratio > 110};
     desk.at(14, 40) << "Usual range    =     90 to 110";
 }
 
@@ -63,8 +63,8 @@ void show_hardness_check(Desk& desk, const Analysis& analysis, const DerivedValu
                     << Heading{picture(" ####.#", values.hardness_difference_percent), differs}
                     << OnHeading{" % "};
     desk.at(20, 1) << "Meas. hardness ="
-                   << Highlighted{picture(" ######.# ", analysis.property(Property::hardness)),
-                                  differs && values.calculated_hardness != 0}
+                   << OutOfRange{picture(" ######.# ", analysis.property(Property::hardness)),
+                                 differs && values.calculated_hardness != 0}
                    << " mg/L CaCO3";
     desk.at(20, 40) << "Calc. hardness =" << picture(" ######.# ", values.calculated_hardness)
                     << " mg/L CaCO3";
@@ -93,7 +93,7 @@ void show_element_ratios(Desk& desk, const DerivedValues& values) {
     for (const Ratio& ratio : ratios) {
         desk.at(row, 1) << ratio.label;
         if (ratio.known) {
-            desk << Highlighted{picture("   ###.# ", ratio.percent), ratio.unusual} << '%';
+            desk << OutOfRange{picture("   ###.# ", ratio.percent), ratio.unusual} << '%';
         }
         desk.at(row, 40) << ratio.usual_range;
         row += 2;
@@ -106,8 +106,8 @@ void show_carbonate_check(Desk& desk, const Analysis& analysis, const DerivedVal
                     << Heading{standard_form(analysis.property(Property::ph))};
     desk.at(14, 1) << "Meas HCO3      =" << picture("  ####.#    mg/L", analysis.mg_l(HCO3));
     desk.at(14, 40) << "Meas CO3      = "
-                    << Highlighted{picture(" ####.# ", co3),
-                                   carbonate_deviates(co3, values.calculated_co3)}
+                    << OutOfRange{picture(" ####.# ", co3),
+                                  carbonate_deviates(co3, values.calculated_co3)}
                     << " mg/L";
     desk.at(15, 1) << "Calc HCO3      =" << picture("  ####.#    mg/L", values.calculated_hco3);
     desk.at(15, 40) << "Calc CO3      = " << picture(" ####.#  mg/L", values.calculated_co3);

@@ -54,7 +54,13 @@ Desk& Desk::operator<<(Highlighted styled) {
     return *this;
 }
 
+Desk& Desk::operator<<(OutOfRange styled) {
+    if (styled.when && colors().reverses_alarms) return *this << Reversed{styled.text};
+    return *this << Highlighted{styled.text, styled.when};
+}
+
 Desk& Desk::operator<<(Heading styled) {
+    if (styled.alarming && colors().reverses_alarms) return *this << Reversed{styled.text};
     write_in(screen, styled.alarming ? colors().alarm_color : colors().heading_foreground_color,
              colors().heading_background_color, styled.text);
     return *this;

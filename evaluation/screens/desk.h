@@ -20,6 +20,12 @@ struct Highlighted {
     bool when = true;
 };
 
+/// A value that stands out `when` it is out of its usual range.
+struct OutOfRange {
+    std::string_view text;
+    bool when = true;
+};
+
 struct Heading {
     std::string_view text;
     bool alarming = false;
@@ -62,6 +68,7 @@ struct Desk {
     void start_page(int title_column, std::string_view title, std::string_view designation);
 
     Desk& operator<<(Highlighted styled);
+    Desk& operator<<(OutOfRange styled);
     Desk& operator<<(Heading styled);
     Desk& operator<<(OnHeading styled);
     Desk& operator<<(Reversed styled);

@@ -20,11 +20,12 @@ bool is_drive_fault(ErrorCode error_code) {
            error_code == ErrorCode::device_unavailable;
 }
 
-void report_missing_file(Desk& desk, FileKind file_kind) {
+void report_missing_file(Desk& desk, FileKind file_kind, const DeviceError& error) {
     if (file_kind == FileKind::output) return;
     if (file_kind == FileKind::help) {
+        desk.at(20, 1) << error.places_searched();
         (desk.at(24, 1) << "File not available - ").pause(" Press ENTER to continue ");
-        desk.screen.blank_row(24);
+        desk.screen.blank_rows(20, 24);
         return;
     }
     desk.at(20, 20) << "There are no available files";
@@ -65,7 +66,7 @@ Recovery handle_evaluation_error(Desk& desk, FileKind file_kind, const DeviceErr
     desk.screen.color(Color::yellow);
     const ErrorCode error_code = error.error_code();
     if (error_code == ErrorCode::file_not_found) {
-        report_missing_file(desk, file_kind);
+        report_missing_file(desk, file_kind, error);
         return Recovery::skip;
     }
     if (is_drive_fault(error_code) && file_kind != FileKind::help) {

@@ -16,9 +16,10 @@ constexpr double mg_per_litre_per_lb_per_cubic_foot = 16016.9;
 struct Spreading {
     double velocity;
     double retardation;
-    double along;   // dispersion coefficient, ft²/day
-    double across;  // likewise
-    double gamma;   // 1 without decay
+    double along;         // dispersion coefficient, ft²/day
+    double across;        // likewise
+    double gamma;         // 1 without decay
+    double gamma_excess;  // γ - 1, which only decay makes more than 0
     double norm;
 };
 
@@ -27,19 +28,22 @@ Spreading spreading_in(const AquiferCoefficients& aquifer) {
     const double along = velocity * aquifer.longitudinal_dispersivity;
     const double across = velocity * aquifer.transverse_dispersivity;
     const double decay = std::numbers::ln2 / aquifer.half_life_years / days_per_year;
-    const double gamma =
-        std::sqrt(4.0 * aquifer.retardation * along * decay / (velocity * velocity) + 1);
+    const double decay_share = 4.0 * aquifer.retardation * along * decay / (velocity * velocity);
+    const double gamma = std::sqrt(decay_share + 1);
     const double norm =
         1 / (2 * std::numbers::pi * aquifer.effective_porosity * std::sqrt(along * across));
-    return {velocity, aquifer.retardation, along, across, checked(gamma), checked(norm)};
+    return {velocity,       aquifer.retardation,       along,        across,
+            checked(gamma), decay_share / (gamma + 1), checked(norm)};
 }
 
-/// W(u, β) · e^(xs/2)
-float damped_well_function(float u, float beta, float xs) {
-    const bool large = beta > highest_plain_beta;
-    const float w = checked(large ? WELPRD(u, beta, xs) : compute_well_function(u, beta));
-    if (w <= negligible_well_function) return 0;
-    return large ? w : w * std::exp(xs / 2);
+/// W(u, β) · e^(xs/2), with `log_damping` = xs/2 - β.
+float damped_well_function(double u, double beta, double xs, double log_damping) {
+    if (beta > highest_plain_beta) {
+        const float w = WELPRD(u, beta, log_damping);
+        return w <= negligible_well_function ? 0 : w;
+    }
+    const float w = checked(compute_well_function(checked(u), checked(beta)));
+    return w <= negligible_well_function ? 0 : w * std::exp(static_cast<float>(xs) / 2);
 }
 
 double contribution(const SourceSlot& slot, const Spreading& plume, TransportPoint point,
@@ -52,12 +56,17 @@ double contribution(const SourceSlot& slot, const Spreading& plume, TransportPoi
 
     const double xs = plume.velocity * dx / plume.along;
     const double ys = plume.velocity * dy / plume.along;
-    const double r = std::sqrt(xs * xs + ys * ys * plume.along / plume.across);
+    const double sideways = ys * ys * plume.along / plume.across;
+    const double r = std::sqrt(xs * xs + sideways);
     const double scaled_time = (time_days - slot.start_day) * plume.velocity * plume.velocity /
                                (plume.retardation * plume.along);
-    const float u = checked(r * r / (4 * scaled_time));
-    const float beta = checked(r * plume.gamma / 2);
-    return plume.norm * slot.mass_rate * damped_well_function(u, beta, checked(xs));
+    const double u = r * r / (4 * scaled_time);
+    const double beta = r * plume.gamma / 2;
+    // With little dispersion along the path, xs/2 and β run into the millions while their
+    // difference stays small, and subtracting them would leave only rounding; (xs - r)/2 and
+    // r(γ - 1)/2 are each small.
+    const double log_damping = (-sideways / (xs + r) - r * plume.gamma_excess) / 2;
+    return plume.norm * slot.mass_rate * damped_well_function(u, beta, xs, log_damping);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 constexpr double water_mmol_per_litre = 55510;
 constexpr double molar_gas_volume = 0.02446505;  // RT at 25 °C, in atm m³/mol
 constexpr double organic_matter_per_carbon = 1.724;
-constexpr float highest_logarithm = 20;
 
 double unchanged(double x, double) {
     return x;

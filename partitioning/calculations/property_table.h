@@ -11,6 +11,9 @@ namespace vantorel::partitioning {
 
 enum class Scale { linear, logarithmic };
 
+/// The highest logarithm of a property that is taken.
+inline constexpr float highest_logarithm = 20;
+
 struct PropertyUnit {
     std::string_view option_text;
     std::string_view label;

@@ -5,7 +5,6 @@
 namespace vantorel::partitioning {
 
 AquiferSolids completed(AquiferSolids solids) {
-    constexpr float particle_density = 2.65F;
     if (solids.porosity == 0) solids.porosity = 1 - solids.bulk_density / particle_density;
     if (solids.porosity <= 0 || solids.porosity > 1) throw ValueOutOfRange{};
     if (solids.bulk_density == 0) solids.bulk_density = (1 - solids.porosity) * particle_density;

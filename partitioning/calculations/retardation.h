@@ -10,6 +10,9 @@ struct AquiferSolids {
     float organic_carbon_percent = 0;
 };
 
+/// g/cm³
+inline constexpr float particle_density = 2.65F;
+
 struct Retardation {
     float coefficient;
     float percent_in_water;

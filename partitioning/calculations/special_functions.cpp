@@ -42,11 +42,8 @@ float k0_of_small(float x) {
            std::log(half) * static_cast<float>(BI0(x));
 }
 
-/// 9.8.6
 float log_k0_of_large(float x) {
-    const float scaled = polynomial(2 / x, {1.25331414F, -0.07832358F, 0.02189568F, -0.01062446F,
-                                            0.00587872F, -0.0025154F, 0.00053208F});
-    return std::log(scaled) - x - 0.5F * std::log(x);
+    return static_cast<float>(log_k0_without_decay(x)) - x;
 }
 
 /// 7.1.28 up to 3, and the asymptotic series beyond.
@@ -97,6 +94,12 @@ float E1LOG(float x) {
     const float ratio = polynomial(1 / x, {1, 8.5733287F, 18.059017F, 8.6347609F, 0.26777373F}) /
                         polynomial(1 / x, {1, 9.5733223F, 25.632956F, 21.099653F, 3.9584969F});
     return std::log(ratio) - std::log(x) - x;
+}
+
+double log_k0_without_decay(double x) {  // 9.8.6
+    const double scaled = polynomial(2 / x, {1.25331414, -0.07832358, 0.02189568, -0.01062446,
+                                             0.00587872, -0.0025154, 0.00053208});
+    return std::log(scaled) - 0.5 * std::log(x);
 }
 
 double erfc_series(double a) {

@@ -28,6 +28,9 @@ double BI0LOG(double x);
 float BK0(float x);
 float BK0LOG(float x);
 
+/// ln(K0(x) · e^x), for x > 2: what is left of ln K0 once its large part -x is taken out.
+double log_k0_without_decay(double x);
+
 /// The complementary error function; never below e^-72.
 double ERFC(double x);
 

@@ -67,22 +67,20 @@ float compute_well_function(float u, float beta) {
     return beta > 0.1F ? by_quadrature(u, beta) : by_series(u, beta);
 }
 
-float WELPRD(float u, float beta, float xs) {
-    using std::numbers::inv_sqrtpi, std::numbers::ln2_v, std::numbers::pi;
+float WELPRD(double u, double beta, double log_damping) {
+    using std::numbers::inv_sqrtpi, std::numbers::ln2, std::numbers::pi;
 
     // How far the front has passed the point, in widths of the front.
-    const double xi = (beta - 2.0 * u) / std::sqrt(4.0 * u);
-    if (xi > 3) return std::exp(xs / 2 + BK0LOG(beta) + ln2_v<float>);
+    const double xi = (beta - 2 * u) / std::sqrt(4 * u);
+    if (xi > 3) return checked(std::exp(log_damping + log_k0_without_decay(beta) + ln2));
 
-    const double log_damping = xs / 2 - beta;
     const double correction = 1 - 0.125 / beta;
     if (xi < -3) {
-        const double z = log_damping - xi * xi + std::log(correction / -xi / std::sqrt(2.0 * beta));
+        const double z = log_damping - xi * xi + std::log(correction / -xi / std::sqrt(2 * beta));
         return z < lowest_exponent ? 0 : checked(std::exp(z) * erfc_series(-xi));
     }
-    const double front =
-        correction * ERFC(-xi) + xi * std::exp(-xi * xi) * inv_sqrtpi / (4.0 * beta);
-    const double z = log_damping + 0.5 * std::log(pi / (2.0 * beta)) + std::log(front);
+    const double front = correction * ERFC(-xi) + xi * std::exp(-xi * xi) * inv_sqrtpi / (4 * beta);
+    const double z = log_damping + 0.5 * std::log(pi / (2 * beta)) + std::log(front);
     return z < lowest_exponent ? negligible_well_function : checked(std::exp(z));
 }
 

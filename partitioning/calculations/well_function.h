@@ -14,6 +14,9 @@ float compute_well_function(float u, float beta);
 
 /// W · e^(xs/2), for larger β. Far ahead of the front it is only asymptotic, and too high by
 /// 10 % or more at β = 25 and by about 1 % at β = 500.
-float WELPRD(float u, float beta, float xs);
+///
+/// `log_damping` is xs/2 - β. A plume that hardly disperses along its path has both terms in the
+/// millions or beyond and their difference near 0, so the caller forms it without subtracting them.
+float WELPRD(double u, double beta, double log_damping);
 
 }  // namespace vantorel::partitioning

@@ -1,6 +1,7 @@
 // The parameters and results of the ecosystem examination, for screen and printer.
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "console/screen.h"
@@ -10,16 +11,18 @@
 
 namespace vantorel::partitioning {
 
+/// None of them can be negative.
 struct ParameterItem {
     std::string_view label;
     float EcosystemParameters::*value;
     bool must_be_positive = false;
+    float highest = std::numeric_limits<float>::max();
 };
 
 inline constexpr ParameterItem parameter_items[] = {
     {"AREA IN SQUARE METERS", &EcosystemParameters::area_m2, true},
     {"HEIGHT OF AIR COLUMN IN METERS", &EcosystemParameters::air_height_m},
-    {"PERCENT OF AREA UNDER WATER", &EcosystemParameters::percent_under_water},
+    {"PERCENT OF AREA UNDER WATER", &EcosystemParameters::percent_under_water, false, 100},
     {"AVERAGE WATER DEPTH IN METERS", &EcosystemParameters::water_depth_m, true},
     {"SEDIMENT THICKNESS IN LAKE - CM", &EcosystemParameters::sediment_thickness_cm},
     {"PERCENT ORGANIC CARBON IN SEDIMENT", &EcosystemParameters::sediment_carbon_percent},

@@ -19,11 +19,12 @@ struct PropertyResults {
 struct StatusValue {
     std::string_view label;
     float Chemical::*value;
+    bool logarithm = false;  ///< else it cannot be negative
 };
 
 inline constexpr StatusValue status_values[] = {
-    {"LOG Koc=", &Chemical::log_koc},
-    {"LOG BCF=", &Chemical::log_bcf},
+    {"LOG Koc=", &Chemical::log_koc, true},
+    {"LOG BCF=", &Chemical::log_bcf, true},
     {"KH = ", &Chemical::henry_constant},
     {"HL-days=", &Chemical::half_life_days},
 };

@@ -49,10 +49,12 @@ constexpr ParameterQuestion parameter_questions[] = {
 void enter_ecosystem_parameters(Console& console, GlobalStore& store) {
     EcosystemParameters& parameters = store.ecosystem_parameters;
     cleared(console.screen()).at(3, 20) << "ECOSYSTEM PARAMETERS\n\n\n";
-    for (const auto& [prompt, value, in_place_of_zero] : parameter_questions) {
-        (console.screen() << prompt).tab(40);
-        const float answer = console.ask_number("--> ");
-        parameters.*value = answer == 0 ? in_place_of_zero : answer;
+    for (const ParameterQuestion& question : parameter_questions) {
+        const float answer = ask_not_negative(console, refuse, [&] {
+            (console.screen() << question.prompt).tab(40);
+            return console.ask_number("--> ");
+        });
+        parameters.*question.value = answer == 0 ? question.in_place_of_zero : answer;
     }
     parameters.percent_under_water = std::clamp(
         parameters.percent_under_water, least_percent_under_water, most_percent_under_water);
@@ -72,6 +74,8 @@ void edit_ecosystem_parameters(Console& console, GlobalStore& store) {
         if (item.must_be_positive && value <= 0) {
             console.screen() << "*** Value must be greater than 0 ***\n";
             console.pause(" Press ENTER to continue ");
+        } else if (value < 0 || value > item.highest) {
+            refuse(console);
         } else {
             store.ecosystem_parameters.*item.value = value;
         }
@@ -80,7 +84,9 @@ void edit_ecosystem_parameters(Console& console, GlobalStore& store) {
 
 void change_ecosystem_load(Console& console, GlobalStore& store) {
     cleared(console.screen()) << '\n';
-    const float kg = console.ask_number("ENTER LOAD IN Kg (default is 200 Kg)  --> ");
+    const float kg = ask_not_negative(console, refuse, [&] {
+        return console.ask_number("ENTER LOAD IN Kg (default is 200 Kg)  --> ");
+    });
     store.ecosystem_parameters.ecosystem_load =
         checked((kg == 0 ? default_load_kg : kg) * micrograms_per_kg);
 }

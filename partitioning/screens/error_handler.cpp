@@ -18,6 +18,7 @@ constexpr MendableError mendable_errors[] = {
     {ErrorCode::out_of_paper, "Printer not on"},
     {ErrorCode::disk_media_error, "Bad disk"},
     {ErrorCode::permission_denied, "Disk write protected"},
+    {ErrorCode::disk_full, "Disk full\n"},
 };
 
 Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
@@ -25,6 +26,7 @@ Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
     console.beep();
     if (error.error_code() == ErrorCode::file_not_found) {
         screen << "There are no available files\n";
+        if (!error.places_searched().empty()) screen << error.places_searched() << '\n';
         console.pause(press_enter);
         return Recovery::skip;
     }
@@ -34,7 +36,6 @@ Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
         console.pause("Press ENTER when ready");
         return Recovery::retry;
     }
-    if (error.error_code() == ErrorCode::disk_full) screen << "Disk full\n";
     screen << "ERROR NUMBER = " << static_cast<int>(error.error_code()) << " AT LINE NUMBER "
            << error.step() << '\n';
     console.pause("Press ENTER to return to program");

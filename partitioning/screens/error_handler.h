@@ -7,7 +7,8 @@
 
 namespace vantorel::partitioning {
 
-/// Skips a file that is not found, retries what the user can mend, and ends on all else.
+/// Skips a file that is not found, retries what the user can mend (a full disk among them, so that
+/// nothing typed is lost), and ends on all else.
 ErrorHandler error_handler(Console& console, GlobalStore& store);
 
 }  // namespace vantorel::partitioning

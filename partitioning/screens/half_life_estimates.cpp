@@ -1,7 +1,9 @@
 #include "partitioning/screens/half_life_estimates.h"
 
+#include <algorithm>
 #include <string>
 
+#include "console/number_form.h"
 #include "partitioning/calculations/decay.h"
 #include "partitioning/calculations/formula.h"
 #include "partitioning/calculations/value_range.h"
@@ -118,6 +120,9 @@ void write_rate_constant(TextWriter& out, float rate_constant) {
 }
 
 float ask_measured_concentration(Console& console, const TransportRun& run) {
+    // The user can only type what is shown, which may be rounded up or down.
+    const float as_shown = parse_number(free_form(run.concentration)).value_or(run.concentration);
+    const float highest = std::max(run.concentration, as_shown);
     Screen& screen = cleared(console.screen());
     screen.at(15, 1) << "Calculated concentration with no degradation is " << run.concentration
                      << " mg/L";
@@ -128,7 +133,7 @@ float ask_measured_concentration(Console& console, const TransportRun& run) {
             return console.ask_number({}, AfterAnswer::same_line);
         },
         [&](float measured) {
-            return measured <= 0 || run.concentration == 0 || measured <= run.concentration;
+            return measured <= 0 || run.concentration == 0 || measured <= highest;
         },
         [&] {
             screen.at(23, 1) << "Measured concentration must be = or < " << run.concentration;

@@ -5,6 +5,7 @@
 #include "common/help_file.h"
 #include "common/help_menu.h"
 #include "partitioning/screens/error_handler.h"
+#include "partitioning/screens/prompts.h"
 
 namespace vantorel::partitioning {
 namespace {
@@ -36,6 +37,13 @@ void show_ecosystem_help(Console& console, GlobalStore& store) {
     std::optional<HelpFile> file;
     const auto read = [&file] { file.emplace(InputFile::data_file("BRANTIX.HLP")); };
     if (!attempt(error_handler(console, store), read)) return;
+    const auto names = [](std::string_view field, std::string_view key) { return field == key; };
+    if (const auto damage = file->damage(names)) {
+        console.beep();
+        console.screen() << *damage << '\n';
+        console.pause(press_enter);
+        return;
+    }
     console.screen().color(Color::white, Color::blue);
     while (const auto entry =
                choose_help_entry(console, file->index(), EmptyHelpAnswer::is_refused)) {

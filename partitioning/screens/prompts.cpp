@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "partitioning/calculations/value_range.h"
 
@@ -72,6 +73,22 @@ void show_value_out_of_range(Console& console) {
 
 void show_only_five_values(Console& console) {
     show_property_message(console, "Only 5 values are allowed");
+}
+
+float ask_within(Console& console, float lowest, float highest, Refusal refuse,
+                 const std::function<float()>& ask) {
+    const int row = console.screen().row();
+    const int column = console.screen().column();
+    return ask_until(
+        ask, [&](float answer) { return answer >= lowest && answer <= highest; },
+        [&] {
+            refuse(console);
+            console.screen().blank(row, column, Screen::max_columns);
+        });
+}
+
+float ask_not_negative(Console& console, Refusal refuse, const std::function<float()>& ask) {
+    return ask_within(console, 0, std::numeric_limits<float>::max(), refuse, ask);
 }
 
 bool within_range(Console& console, Refusal refuse, const std::function<void()>& calculation) try {

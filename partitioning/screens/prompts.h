@@ -38,6 +38,14 @@ void refuse_value_at(Console& console, int row);
 void show_value_out_of_range(Console& console);
 void show_only_five_values(Console& console);
 
+/// Asks until the answer is from `lowest` to `highest`. After a refusal the question is asked
+/// again where it was first asked, with what had been typed there blanked out.
+float ask_within(Console& console, float lowest, float highest, Refusal refuse,
+                 const std::function<float()>& ask);
+
+/// For a quantity such as a mass or a depth, which cannot be negative.
+float ask_not_negative(Console& console, Refusal refuse, const std::function<float()>& ask);
+
 /// Runs `calculation`, and gives false if a value out of range ended it, of which `refuse` tells.
 bool within_range(Console& console, Refusal refuse, const std::function<void()>& calculation);
 

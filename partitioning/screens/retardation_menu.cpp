@@ -1,7 +1,9 @@
 #include "partitioning/screens/retardation_menu.h"
 
+#include <limits>
 #include <string_view>
 
+#include "partitioning/calculations/property_table.h"
 #include "partitioning/reports/property_report.h"
 #include "partitioning/screens/prompts.h"
 #include "partitioning/screens/status_header.h"
@@ -35,9 +37,35 @@ void edit_chemical_directly(Console& console, GlobalStore& store) {
             case 1: chemical.chemical_name = console.ask_text("NEW NAME --> "); break;
             case 6: run_structure_plot(console, store); break;
             case 7: return;
-            default: chemical.*status_values[item - 2].value = console.ask_number("NEW VALUE --> ");
+            default: {
+                const StatusValue& field = status_values[item - 2];
+                const auto ask = [&] { return console.ask_number("NEW VALUE --> "); };
+                chemical.*field.value =
+                    field.logarithm ? ask()
+                                    : ask_not_negative(console, show_value_out_of_range, ask);
+            }
         }
     }
+}
+
+float ask_log_koc(Console& console, std::string_view prompt) {
+    return ask_within(console, -std::numeric_limits<float>::max(), highest_logarithm,
+                      show_value_out_of_range, [&] { return console.ask_number(prompt); });
+}
+
+float ask_porosity(Console& console, std::string_view prompt) {
+    return ask_within(console, 0, 1, show_value_out_of_range,
+                      [&] { return console.ask_number(prompt); });
+}
+
+float ask_amount(Console& console, std::string_view prompt) {
+    return ask_not_negative(console, show_value_out_of_range,
+                            [&] { return console.ask_number(prompt); });
+}
+
+/// A bulk density alone must leave the grains some pore space.
+bool leaves_pore_space(const AquiferSolids& solids) {
+    return solids.porosity > 0 || solids.bulk_density < particle_density;
 }
 
 void ask_missing_inputs(Console& console, float& log_koc, AquiferSolids& solids) {
@@ -45,24 +73,27 @@ void ask_missing_inputs(Console& console, float& log_koc, AquiferSolids& solids)
     screen << '\n';
     while (log_koc == 0) {
         screen << "Koc has not been entered\n";
-        log_koc = console.ask_number("Enter log Koc       ---> ");
+        log_koc = ask_log_koc(console, "Enter log Koc       ---> ");
     }
     if (solids.porosity == 0) {
         screen << "Enter one or both of the following\n\n";
-        solids = ask_until(
-            [&] {
-                return AquiferSolids{console.ask_number("Enter porosity      ---> "),
-                                     console.ask_number("Enter bulk density  ---> "),
-                                     solids.organic_carbon_percent};
-            },
-            [](const AquiferSolids& typed) {
-                return typed.porosity != 0 || typed.bulk_density != 0;
-            },
-            [&] { screen << "\nBoth values are zero\n"; });
+        for (;;) {
+            const int row = screen.row();
+            solids.porosity = ask_porosity(console, "Enter porosity      ---> ");
+            solids.bulk_density = ask_amount(console, "Enter bulk density  ---> ");
+            if (solids.porosity == 0 && solids.bulk_density == 0) {
+                screen << "\nBoth values are zero\n";
+            } else if (!leaves_pore_space(solids)) {
+                show_value_out_of_range(console);
+                screen.blank_rows(row, row + 1);
+            } else {
+                break;
+            }
+        }
     }
     solids = completed(solids);
     while (solids.organic_carbon_percent == 0) {
-        solids.organic_carbon_percent = console.ask_number("Enter %OC           ---> ");
+        solids.organic_carbon_percent = ask_amount(console, "Enter %OC           ---> ");
     }
 }
 
@@ -70,23 +101,25 @@ struct RetardationInput {
     std::string_view label;
     std::string_view prompt;
     float& value;
+    float (*ask)(Console&, std::string_view prompt);
 };
 
-/// The store takes the inputs only once they have given a result.
+/// The chemical keeps its log Koc as typed. The aquifer's values are taken only once they have
+/// given a result, so that values too large for one leave those that gave the last.
 void compute_retardation_coefficient(Console& console, GlobalStore& store) {
     Screen& screen = console.screen();
-    float log_koc = store.current_chemical.log_koc;
+    float& log_koc = store.current_chemical.log_koc;
     AquiferSolids solids = store.aquifer_solids;
     const RetardationInput inputs[] = {
-        {"1. Log Koc       = ", "New LKOC          --> ? ", log_koc},
-        {"2. Porosity      = ", "New porosity      --> ? ", solids.porosity},
-        {"3. Bulk density  = ", "New bulk density  --> ? ", solids.bulk_density},
-        {"4. % org. carbon = ", "New % org. carbon --> ? ", solids.organic_carbon_percent},
+        {"1. Log Koc       = ", "New LKOC          --> ? ", log_koc, ask_log_koc},
+        {"2. Porosity      = ", "New porosity      --> ? ", solids.porosity, ask_porosity},
+        {"3. Bulk density  = ", "New bulk density  --> ? ", solids.bulk_density, ask_amount},
+        {"4. % org. carbon = ", "New % org. carbon --> ? ", solids.organic_carbon_percent,
+         ask_amount},
     };
     for (;;) {
         ask_missing_inputs(console, log_koc, solids);
         const Retardation result = retardation_of(log_koc, solids);
-        store.current_chemical.log_koc = log_koc;
         store.aquifer_solids = solids;
         store.retardation_coefficient = result.coefficient;
 
@@ -104,7 +137,8 @@ void compute_retardation_coefficient(Console& console, GlobalStore& store) {
                                               5, show_value_out_of_range});
         if (item == 5) return;
         screen.at(19, 23);
-        inputs[item - 1].value = console.ask_number(inputs[item - 1].prompt);
+        const RetardationInput& input = inputs[item - 1];
+        input.value = input.ask(console, input.prompt);
     }
 }
 

@@ -16,14 +16,21 @@ float ask_value(Console& console, std::string_view question, int column = 10) {
     return console.ask_number(" --> ");
 }
 
+/// A rate or a concentration, which cannot be negative.
+float ask_amount(Console& console, std::string_view question) {
+    return ask_until([&] { return ask_value(console, question); },
+                     [](float answer) { return answer >= 0; },
+                     [&] { console.screen().tab(20) << out_of_range << '\n'; });
+}
+
 float ask_mass_rate(Console& console, SourceInputType input_type) {
     if (input_type == SourceInputType::mass_rate) {
-        return ask_value(console, "ENTER MASS INJECTION RATE (LB/DAY)");
+        return ask_amount(console, "ENTER MASS INJECTION RATE (LB/DAY)");
     }
     console.screen() << '\n';
-    const float recharge = ask_value(console, "ENTER RECHARGE RATE (GPD)");
+    const float recharge = ask_amount(console, "ENTER RECHARGE RATE (GPD)");
     return mass_rate_of_recharge(recharge,
-                                 ask_value(console, "ENTER CONCENTRATION OF WASTE (mg/L)"));
+                                 ask_amount(console, "ENTER CONCENTRATION OF WASTE (mg/L)"));
 }
 
 /// Asks until `day` of the source is not negative, and in order with its other day.

@@ -40,11 +40,11 @@ void show_status_header(Screen& screen, const Chemical& chemical) {
         column += box_pitch;
     }
     use_standard_colors(screen).at(1, 30) << chemical.chemical_name;
-    for (int column = first_box + 1; const auto& [label, field] : status_values) {
-        const float value = chemical.*field;
+    for (int column = first_box + 1; const StatusValue& status : status_values) {
+        const float value = chemical.*status.value;
         if (value == 0) screen.color(Color::black, Color::white);
-        screen.at(3, column + static_cast<int>(label.size()))
-            << picture(picture_for(field, value), value);
+        screen.at(3, column + static_cast<int>(status.label.size()))
+            << picture(picture_for(status.value, value), value);
         use_standard_colors(screen);
         column += box_pitch;
     }

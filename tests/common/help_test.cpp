@@ -2,6 +2,7 @@
 
 #include "common/help_menu.h"
 #include "console/text.h"
+#include "tests/common/damaged_help_files.h"
 #include "tests/support/dialogue.h"
 #include "tests/support/sandbox.h"
 
@@ -26,6 +27,23 @@ TEST(HelpFile, FindsTopicsByKeyAndInFileOrder) {
     topic = help.topic_after(*topic);
     EXPECT_FALSE(topic->terminated);
     EXPECT_FALSE(help.topic_after(*topic));
+}
+
+TEST(HelpFile, NamesTheFirstFaultAndItsLine) {
+    Sandbox sandbox;
+    const HelpKeyMatch whole = [](std::string_view field, std::string_view key) {
+        return field == key;
+    };
+    for (const DamagedHelpFile& file : damaged_help_files) {
+        sandbox.write("A.HLP", file.text);
+        EXPECT_EQ(HelpFile{InputFile{"A.HLP"}}.damage(whole), "A.HLP" + std::string{file.report})
+            << file.damage;
+    }
+    // An empty topic, one that is not listed, and the signs of code page 437 below the blank.
+    sandbox.write("A.HLP",
+                  "@Only,1\r\n@Leave,0\r\n#NOTE_1\r\n#END\r\n#NOTE_7, unlisted\r\n"
+                  "\x15 3 \x18\x19\r\n#END\r\n");
+    EXPECT_EQ(HelpFile{InputFile{"A.HLP"}}.damage(whole), std::nullopt);
 }
 
 struct Choice {

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "console/environment.h"
 #include "console/text.h"
 #include "console/view.h"
 #include "tests/support/dialogue.h"
+#include "tests/support/process.h"
 #include "tests/support/sandbox.h"
 
 namespace vantorel::test {
@@ -12,6 +14,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 TEST(Screen, WrapsAndScrollsOnlyWhenMoreTextFollows) {
@@ -100,6 +104,43 @@ TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
         {});
     EXPECT_THAT(run.text(),
                 StartsWith("got\nwarning\nBad command or file name\ngot /C OTHER.EXE\n"));
+}
+
+TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
+    const struct {
+        std::optional<std::string> lc_all, lc_ctype, lang;
+        bool utf8;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, false},
+        {std::nullopt, std::nullopt, "C.UTF-8", true},
+        {"C", std::nullopt, "C.UTF-8", false},
+        {std::nullopt, "C.utf8", "POSIX", true},
+        {std::nullopt, std::nullopt, "xx_YY.utf8@euro", true},  // not installed
+        {std::nullopt, std::nullopt, "xx_YY.ISO-8859-15", false},
+    };
+    Sandbox sandbox;
+    for (const auto& each : cases) {
+        sandbox.set("LC_ALL", each.lc_all);
+        sandbox.set("LC_CTYPE", each.lc_ctype);
+        sandbox.set("LANG", each.lang);
+        EXPECT_EQ(locale_is_utf8(), each.utf8) << each.lang.value_or("-");
+    }
+}
+
+TEST(Locale, WithoutUtf8AProgramSaysSoOnceOnATerminalAndGoesOn) {
+    Sandbox sandbox;
+    sandbox.set("LC_ALL", "C");
+    const std::string note = "The boxes and pictures on the screen need UTF-8";
+    TerminalProcess terminal{{"zelmenu"}};
+    ASSERT_TRUE(terminal.await(note + ", and the locale's character set is ANSI_X3.4-1968."));
+    ASSERT_TRUE(terminal.await("PROGRAM MENU"));
+    terminal.type("\x1B[B\x1B[B\x1BOP");
+    const Finished on_a_terminal = terminal.finish();
+    EXPECT_EQ(on_a_terminal.exit_status, 0);
+    EXPECT_EQ(on_a_terminal.output.find(note), on_a_terminal.output.rfind(note));
+
+    const Finished piped = run_process({"zelmenu"}, "\x1B[B\x1B[B\x1BOP");
+    EXPECT_THAT(piped.output + piped.errors, Not(HasSubstr(note)));
 }
 
 }  // namespace

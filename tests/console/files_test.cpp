@@ -58,6 +58,33 @@ TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
     }
 }
 
+TEST(Files, TakesCrAloneAsALineEndAndCrLfAsOne) {
+    Sandbox sandbox;
+    // The first read ends between the CR and the LF of a pair.
+    const std::string long_line(64 * 1024 - 1, 'x');
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"a\r\r\nb\n\r", {"a", "", "b", ""}},
+        {"a\r\x1A", {"a"}},
+        {long_line + "\r\nz\r", {long_line, "z"}},
+        {long_line + "\rz", {long_line, "z"}},
+    };
+    for (const auto& each : cases) {
+        sandbox.write("A.TXT", each.bytes);
+        InputFile file{"A.TXT"};
+        std::vector<std::string> lines;
+        while (!file.at_end()) lines.emplace_back(file.read_line().value());
+        EXPECT_EQ(lines, each.lines) << ::testing::PrintToString(each.bytes.substr(0, 12));
+        EXPECT_EQ(file.read_line(), std::nullopt);
+        EXPECT_EQ(file.line_number(), static_cast<int>(each.lines.size()));
+    }
+}
+
 TEST(Files, ARecordStartsOnALineOfItsOwn) {
     Sandbox sandbox;
     for (const char* before : {"old\r\n", "old", "old\x1A", "old\r\n\x1A"}) {
@@ -143,6 +170,29 @@ TEST(Files, ListsADriveAndFindsDataFiles) {
     EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "b/TABLE");
     sandbox.write("table", "mine");
     EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "mine");
+}
+
+TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {
+    Sandbox sandbox;
+    fs::create_directory("data");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "/share/vantorel.\nVANTOREL_DATA can name another."},
+        {"data", "data folder, data,\nthat VANTOREL_DATA names."},
+        {"gone", "data folder, gone,\nthat VANTOREL_DATA names and that does not exist."},
+    };
+    for (const auto& [data_folder, ending] : cases) {
+        sandbox.set("VANTOREL_DATA", data_folder);
+        try {
+            InputFile::data_file("none");
+            ADD_FAILURE() << "found";
+        } catch (const DeviceError& error) {
+            EXPECT_EQ(error.error_code(), ErrorCode::file_not_found);
+            EXPECT_THAT(error.what(), ::testing::StartsWith("NONE: file not found\nLooked for in "
+                                                            "the current folder, " +
+                                                            sandbox.folder().string() + ",\n"));
+            EXPECT_THAT(error.places_searched(), ::testing::EndsWith(ending));
+        }
+    }
 }
 
 TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {

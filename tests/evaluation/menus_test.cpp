@@ -1,4 +1,6 @@
 #include "common/help_file.h"
+#include "console/view.h"
+#include "tests/common/damaged_help_files.h"
 #include "tests/evaluation/quorine.h"
 #include "tests/support/process.h"
 
@@ -92,6 +94,37 @@ TEST_F(Views, ChecksMarkWhatIsOutOfRangeOnEveryMonitor) {
     }
 }
 
+TEST_F(Views, ValuesOutOfRangeStandOutUnderEverySwitchAndMonitor) {
+    // The balance of 20 % is alarmed in its heading, the hardness difference of 0.0 is not;
+    // TDS(I/P)/Cond of 0.00 is out of range, %TDS diff of 0.0 is not.
+    const Inputs checks = typed(sample({{Na, 3}, {Cl, 2}}, UnitCode::meq_l)) + Inputs{"3"};
+    const auto monitor = [](const char* option) { return Inputs{"10", "1", option, "9"}; };
+    const std::tuple<const char*, Inputs> cases[] = {
+        {"", {}},   {"", monitor("2")}, {"", monitor("3")},   {"/E", {}},
+        {"/M", {}}, {"/H", {}},         {"/H", monitor("1")}, {"/M", monitor("3")},
+    };
+    for (const auto& each : cases) {
+        const auto& [command_line, keys] = each;
+        const View shown = view_of(run_quorine(keys + checks, command_line).screen());
+        const auto look = [&](int row, int column) {
+            const Glyph& glyph = shown.rows[row - 1][column - 1];
+            return std::pair{glyph.foreground, glyph.background};
+        };
+        const auto heading_label = look(4, 16);
+        const auto alarmed_heading = look(4, 61);
+        const auto good_heading = look(19, 66);
+        const auto label = look(12, 1);
+        const auto out_of_range = look(12, 22);
+        const auto good_value = look(9, 22);
+        const std::string where = "case " + std::to_string(&each - cases);
+        EXPECT_NE(alarmed_heading, heading_label) << where;
+        EXPECT_NE(alarmed_heading, good_heading) << where;
+        EXPECT_EQ(good_heading, heading_label) << where;
+        EXPECT_NE(out_of_range, label) << where;
+        EXPECT_NE(out_of_range, good_value) << where;
+    }
+}
+
 TEST_F(Views, TheSourceRockLeadsThroughTheMassBalanceToTheTemperatures) {
     const Transcript run = run_quorine(typed(sample({{Na, 100}, {K, 10}, {Cl, 200}})) +
                                        Inputs{"4", enter, "s", enter, enter});
@@ -171,6 +204,16 @@ TEST_F(Help, EveryEntryHasATopicThatFitsTheScreen) {
         EXPECT_EQ(run.row(25), "Press [ENTER] to continue or [N] for next help screen?");
     }
     EXPECT_THAT(run_quorine({"10", "h", "a", "n"}).row(2), HasSubstr("1. INPUT ANALYSIS"));
+}
+
+TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
+    for (const DamagedHelpFile& file : damaged_help_files) {
+        sandbox.write("QUORINE.HLP", file.text);
+        const Transcript waiting = run_quorine({"h"});
+        EXPECT_EQ(waiting.row(23), "QUORINE.HLP" + std::string{file.report}) << file.damage;
+        EXPECT_EQ(waiting.row(24), "Press ENTER to continue") << file.damage;
+        EXPECT_THAT(run_quorine({"h", enter}).text(), HasSubstr("12. Exit program")) << file.damage;
+    }
 }
 
 TEST_F(Help, AMissingFileIsReportedAndTheMenuComesBack) {

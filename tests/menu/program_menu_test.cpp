@@ -127,6 +127,19 @@ TEST(Zelmenu, ASignalLeavesTheTerminalUsable) {
     }
 }
 
+TEST(Zelmenu, KeepsWhatTheProgramWroteInViewUntilAKey) {
+    Sandbox sandbox;
+    sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
+    sandbox.set("PATH", program_folder().native() + ":bin");
+    TerminalProcess zelmenu{{"zelmenu"}};
+    zelmenu.type(up + f1);
+    ASSERT_TRUE(zelmenu.await("Calcite: CaCO3\r\nPress any key to continue"));
+    zelmenu.type("x");
+    ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
+    zelmenu.type(down + down + down + f1);
+    EXPECT_EQ(zelmenu.finish().exit_status, 0);
+}
+
 TEST(Zelmenu, ControlCEndsOnlyTheStartedProgram) {
     Sandbox sandbox;
     sandbox.write_script("interpreter", "echo started; read line");

@@ -1,3 +1,4 @@
+#include "console/text.h"
 #include "partitioning/calculations/calendar.h"
 #include "tests/partitioning/brantix.h"
 
@@ -55,6 +56,27 @@ TEST_F(HalfLife, IsKeptWhereNoneFollows) {
     for (const auto& [answers, message] : cases) {
         EXPECT_THAT(run(to_half_life_menu + answers).text(), HasSubstr(message));
         EXPECT_EQ(chemical.half_life_days, 10);
+    }
+}
+
+TEST_F(HalfLife, TheGroundWaterEstimateTakesTheConcentrationAsShown) {
+    const Inputs to_plume = Inputs{"5", ".5", "1"} + aquifer_entry + Inputs{"n"} + source_entry +
+                            Inputs{"5", "1000", "0"};
+    // Some of these are shown rounded up, some rounded down.
+    for (const char* days : {"1100", "1200", "1500", "3000"}) {
+        store = {};
+        const std::string row = run(to_half_life_menu + to_plume + Inputs{days}).row(15);
+        const std::size_t from = row.find(" is ") + 4;
+        const std::string shown{
+            trimmed(std::string_view{row}.substr(from, row.find(" mg/L") - from))};
+        store = {};
+        EXPECT_FALSE(run(to_half_life_menu + to_plume + Inputs{days, shown})
+                         .showed("Measured concentration must be"))
+            << shown << " mg/L after " << days << " days";
+        store = {};
+        const auto above = std::to_string(std::stod(shown) * 1.00001);
+        EXPECT_TRUE(run(to_half_life_menu + to_plume + Inputs{days, above})
+                        .showed("must be = or <  " + shown));
     }
 }
 

@@ -1,7 +1,11 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "common/help_file.h"
 #include "partitioning/screens/error_handler.h"
+#include "tests/common/damaged_help_files.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/process.h"
 
@@ -53,16 +57,47 @@ TEST_F(MainMenu, PrintingGoesOnOnceThePrinterIsReady) {
                 testing::StartsWith("                   ECOSYSTEM PARAMETERS"));
 }
 
-TEST_F(MainMenu, AFullDiskEndsTheProgram) {
-    const auto shown = test::run_dialogue(
-        [&](Console& console) {
-            attempt(error_handler(console, store), [] {
-                throw DeviceError{ErrorCode::disk_full, "X", 12};
-            });
-        },
-        {enter});
-    EXPECT_TRUE(shown.showed("Disk full\nERROR NUMBER =  61  AT LINE NUMBER  12"));
-    EXPECT_EQ(shown.exit_status, ProgramExit::failure);
+/// While it lasts, no file that this process writes grows beyond a size, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(std::size_t bytes) : ignored_signal_{std::signal(SIGXFSZ, SIG_IGN)} {
+        ::getrlimit(RLIMIT_FSIZE, &room_);
+        rlimit full = room_;
+        full.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        make_room();
+        std::signal(SIGXFSZ, ignored_signal_);
+    }
+
+    void make_room() const { ::setrlimit(RLIMIT_FSIZE, &room_); }
+
+private:
+    rlimit room_{};
+    void (*ignored_signal_)(int);
+};
+
+TEST_F(ChemicalFile, AFullDiskKeepsTheChemicalAndTheFileUntilThereIsRoom) {
+    const std::string before = "\"Toluene\",100,100,4,20\r\n";
+    sandbox.write("CHEM.BRX", before);
+    chemical = benzene;
+    std::string while_full;
+    const FullDisk disk{before.size() + 10};
+    const test::Meanwhile room{[&] {
+        while_full = sandbox.read("CHEM.BRX");
+        disk.make_room();
+    }};
+    const auto shown = run({"6", "y", room, enter, enter});
+    EXPECT_TRUE(shown.showed("Disk full\nPress ENTER when ready"));
+    EXPECT_FALSE(shown.showed("ERROR NUMBER"));
+    EXPECT_EQ(while_full, before);
+    EXPECT_TRUE(shown.showed("Benzene added to CHEM.BRX file"));
+    EXPECT_EQ(sandbox.read("CHEM.BRX"), before + "\"Benzene\",97.72372,81.28305,4.444444,10\r\n");
+    EXPECT_EQ(chemical.chemical_name, "Benzene");
+    EXPECT_TRUE(shown.still_waiting());
 }
 
 TEST_F(ChemicalFile, KeepsChemicalsAndGivesThemBack) {
@@ -123,7 +158,7 @@ TEST_F(ChemicalFile, ARecordThatBrokeOffCostsNoOther) {
 
 TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
     sandbox.write("BRANTIX.HLP",
-                  "@One,1\n@Lost,9\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"
+                  "@One,1\n@Empty,2\n@Leave,2\n\n#NOTE_1\n#END\n#NOTE_1\nskipped\nfirst\n#END\n"
                   "#NOTE_2\n#END\n#NOTE_3,skipped\nsecond\n#END\n");
     EXPECT_EQ(run({"h", "a"}).row(2), "first");
     EXPECT_EQ(run({"h", "a", "n"}).row(2), "second");
@@ -131,6 +166,18 @@ TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
     EXPECT_THAT(run({"h", "b"}).row(12), HasSubstr("or [N] for next help screen?"));
     EXPECT_TRUE(run({"h", enter}).showed("Entry not a menu option"));
     EXPECT_THAT(run({"h", "c"}).row(8), HasSubstr("MAIN MENU"));
+}
+
+TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
+    for (const test::DamagedHelpFile& file : test::damaged_help_files) {
+        sandbox.write("BRANTIX.HLP", file.text);
+        const test::Transcript waiting = run({"h"});
+        EXPECT_TRUE(waiting.still_waiting());
+        EXPECT_TRUE(waiting.showed("BRANTIX.HLP" + std::string{file.report} + "\nPress ENTER"))
+            << file.damage << text_of(waiting.screen());
+        EXPECT_EQ(waiting.beeps, 1) << file.damage;
+        EXPECT_THAT(run({"h", enter}).row(8), HasSubstr("MAIN MENU")) << file.damage;
+    }
 }
 
 TEST_F(Help, EveryShippedTopicFitsOnTheScreen) {

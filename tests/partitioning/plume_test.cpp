@@ -80,6 +80,26 @@ TEST(Plume, AgreesWithDirectIntegration) {
     }
 }
 
+TEST(Plume, ASmallLongitudinalDispersivityTendsToTheLimitWithoutIt) {
+    // Without longitudinal dispersion each puff reaches x at one age, R x / v, having spread only
+    // across: C = q e^(-λ R x / v - y² / (4 α_T x)) / (n b v √(4π α_T x)), in lb/ft³.
+    constexpr double transverse = 0.1;
+    constexpr double x = 1000;
+    const double decay = std::numbers::ln2 / (2000 * 365.0);
+    for (const double y : {0, 10}) {
+        const double mg_per_litre = 16016.9 * 10 *
+                                    std::exp(-decay * x - y * y / (4 * transverse * x)) /
+                                    (0.3 * 20 * std::sqrt(4 * std::numbers::pi * transverse * x));
+        for (const float longitudinal : {1e-3F, 1e-4F, 1e-5F, 1e-6F, 1e-7F, 1e-12F, 1e-30F}) {
+            const AquiferCoefficients aquifer{1, longitudinal, transverse, 0.3F, 20, 1, 2000};
+            const TransportModel model =
+                model_of(aquifer, endless, {static_cast<float>(x), static_cast<float>(y)});
+            EXPECT_NEAR(compute_concentration_at_point(model, 10'000) / mg_per_litre, 1, 0.01)
+                << longitudinal << " ft, y " << y;
+        }
+    }
+}
+
 TEST(Plume, AHalfLifeOfTheTravelTimeLeavesHalf) {
     TransportModel model = model_of(sand, endless, {1000, 0});
     EXPECT_NEAR(compute_concentration_at_point(model, 10'000), 237.3, 0.2);

@@ -126,17 +126,30 @@ TEST_F(Properties, TheShareInTheWaterIsOneOverTheRetardation) {
     EXPECT_NEAR(store.retardation_coefficient, 7.183, 1e-3);
 }
 
-TEST_F(Properties, ARetardationOutOfRangeLeavesTheLastOne) {
+TEST_F(Properties, ARetardationTooLargeToHoldLeavesTheLastOne) {
     run(to_retardation_menu + Inputs{"2", "2", "0", "1.59", "1"});
-    for (const Inputs& change : {Inputs{"2", "30"}, Inputs{"2", "0", "0", "2.65"},
-                                 Inputs{"2", "0", "0", "3"}, Inputs{"1", "50"}}) {
-        const auto shown = run(Inputs{"1", "2", "2"} + change + Inputs{enter});
+    const auto shown = run(Inputs{"1", "2", "2", "4", "1e38", enter});
+    EXPECT_TRUE(shown.showed("Value out of range"));
+    EXPECT_THAT(shown.row(5), HasSubstr("retardation menu"));
+    EXPECT_NEAR(store.aquifer_solids.porosity, 0.4, 1e-6);
+    EXPECT_EQ(store.aquifer_solids.organic_carbon_percent, 1);
+    EXPECT_NEAR(store.retardation_coefficient, 4.975, 1e-4);
+    EXPECT_EQ(chemical.log_koc, 2);
+}
+
+TEST_F(Properties, ARefusedAquiferValueKeepsTheLogKocJustTyped) {
+    for (const Inputs& refused : {Inputs{"1.5", enter}, Inputs{"0", "2.65", enter}}) {
+        store = GlobalStore{};
+        const auto shown = run(to_retardation_menu + Inputs{"2", "2"} + refused);
         EXPECT_TRUE(shown.showed("Value out of range"));
-        EXPECT_THAT(shown.row(5), HasSubstr("retardation menu"));
-        EXPECT_NEAR(store.aquifer_solids.porosity, 0.4, 1e-6);
-        EXPECT_NEAR(store.retardation_coefficient, 4.975, 1e-4);
         EXPECT_EQ(chemical.log_koc, 2);
     }
+}
+
+TEST_F(Properties, ALogKocThatNoRetardationCanHoldIsRefused) {
+    const auto shown = run(to_retardation_menu + Inputs{"2", "50", enter, "2", ".4", "0", "1"});
+    EXPECT_TRUE(shown.showed("Value out of range"));
+    EXPECT_NEAR(store.retardation_coefficient, 4.975, 1e-4);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ public:
     void show_progress(const Screen& /*screen*/) override {}
     void show_passing(const Screen& /*screen*/) override {}
     void beep() override { ++transcript_.beeps; }
-    void lend(const std::function<void()>& use) override { use(); }
+    void lend(const Screen& /*screen*/, const std::function<void()>& use) override { use(); }
 
     Key read_key(const Screen& screen) override {
         while (!script_.empty()) {
