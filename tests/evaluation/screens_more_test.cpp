@@ -1,0 +1,67 @@
+// More of QUORINE's screens held whole: keyboard entry in each unit, the question for a changed
+// value, and the colours of the monochrome scheme.
+#include <string>
+#include <vector>
+
+#include "tests/evaluation/quorine.h"
+#include "tests/support/screen_table.h"
+
+namespace vantorel::test {
+namespace {
+
+using enum Color;
+
+class MoreScreens : public Quorine {
+protected:
+    static Transcript from_menu(const Inputs& keys) { return run_quorine(keys); }
+    static Transcript monochrome(const Inputs& keys) { return run_quorine(keys, "/M"); }
+};
+
+TEST_F(MoreScreens, KeyboardEntryInEachUnit) {
+    const struct {
+        const char* unit;
+        const char* title;
+        const char* unit_word;
+    } units[] = {
+        {"2", "Concentrations in ppm", "Units are  ppm"},
+        {"3", "Concentrations in meq/L", "Units are  meq/L"},
+        {"4", "Concentrations in mmole/L", "Units are  mmole/L"},
+    };
+    std::vector<ScreenCase> cases;
+    for (const auto& each : units) {
+        const Inputs designation = {"1", "1", each.unit, "Well"};
+        cases.push_back({each.title, designation, {{1, 30, each.title, light_cyan}}});
+        cases.push_back(
+            {each.unit_word, designation + Inputs(9, enter), {{1, 1, each.unit_word, light_cyan}}});
+        cases.push_back({each.unit_word,
+                         designation + Inputs(9, enter) + Inputs{"-1"},
+                         {{1, 61, each.unit_word, light_cyan}}});
+    }
+    Inputs review = typed(hard_water());
+    review.pop_back();
+    cases.push_back(
+        {"a changed value",
+         review + Inputs{"3"},
+         {{15, 1, "Enter number of parameter to be changed or press ENTER to continue 3"},
+          {16, 1, "New value = ", yellow}}});
+    expect_screens(from_menu, cases);
+}
+
+// The monochrome scheme writes white on black where the colour scheme has its blue.
+TEST_F(MoreScreens, TheMonochromeScheme) {
+    const Inputs view = typed(hard_water()) + Inputs{"2"};
+    const std::vector<ScreenCase> cases = {
+        {"input data and calculations",
+         view,
+         {{1, 26, "Input data and calculations", white, black},
+          {14, 5, "BALANCE         =        0.74 %", white, black},
+          {24, 1, "Press ENTER to continue ", white, black}}},
+        {"constituent table",
+         view + Inputs{enter},
+         {{3, 15, "Input units", white, black}, {4, 28, "mg/L", white, black}}},
+    };
+    expect_screens(monochrome, cases);
+}
+
+}  // namespace
+}  // namespace vantorel::test
