@@ -47,6 +47,23 @@ TEST_F(MoreScreens, KeyboardEntryInEachUnit) {
     expect_screens(from_menu, cases);
 }
 
+// An analysis kept in memory is offered again and again until it is taken or the user quits.
+TEST_F(MoreScreens, RecallFromMemory) {
+    const Inputs recall = kept_in_memory(hard_water()) + Inputs{"1", "3"};
+    const std::vector<ScreenCase> cases = {
+        {"offer",
+         recall + Inputs{"n"},
+         {{1, 1, "Well"},
+          {2, 1, "Y(es), N(o) or Q(uit) --> n"},
+          {3, 1, "Well"},
+          {4, 1, "Y(es), N(o) or Q(uit) --> "}}},
+        {"quit",
+         recall + Inputs{"q"},
+         {{4, 22, "║            MENU                      ║", yellow}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
 // The monochrome scheme writes white on black where the colour scheme has its blue.
 TEST_F(MoreScreens, TheMonochromeScheme) {
     const Inputs view = typed(hard_water()) + Inputs{"2"};
