@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/text.h"
 #include "tests/speciation/sample_block.h"
@@ -171,10 +173,17 @@ TEST_F(Keldrix, WarningsLetTheRunGoOn) {
 TEST_F(Keldrix, ASampleThatDoesNotConvergeIsPrintedForChecking) {
     // Sulfate entered only as one of its complexes can never match a total of 0.
     EXPECT_EQ(run_sample({.analysis = {{HSO4, 10}}}), all_computed);
-    EXPECT_THAT(screen, HasSubstr("CONVERGENCE NOT REACHED IN 200 ITERATIONS"));
-    const auto notice = std::ranges::find(pages, std::string(109, '*'));
+    EXPECT_THAT(screen, HasSubstr("\n\n CONVERGENCE NOT REACHED IN 200 ITERATIONS.  CALCULATION "
+                                  "TERMINATED.\n RESULTS PRINTED OUT FOR CHECKING ONLY.\n"));
+    const std::string rule(109, '*');
+    const auto notice = std::ranges::find(pages, rule);
     ASSERT_NE(notice, pages.end());
     EXPECT_THAT(notice[-2], StartsWith(" 200  0.000000E+00"));
+    ASSERT_LT(notice + 5, pages.end());
+    EXPECT_THAT(
+        std::vector(notice, notice + 6),
+        ElementsAre(rule, "", " CONVERGENCE NOT REACHED IN 200 ITERATIONS.  CALCULATIONTERMINATED",
+                    " PRINT OF CALCULATIONS FOLLOWS FOR CHECKING ONLY.", "", rule));
     EXPECT_EQ(count_of("Date = ", pages), 1);
 }
 
