@@ -1526,6 +1526,14 @@ TEST_F(Screens, GroundWater) {
 
 TEST_F(Screens, LabelsOfThePictures) {
     const Inputs plume_graph = Inputs{"", "4", enter} + to_plume_time + Inputs{"g"};
+    // The concentration axis is labelled downwards, a letter a row.
+    constexpr std::string_view legend = "Concentration mg/L";
+    Shows downwards;
+    for (int row = 3; row < 3 + static_cast<int>(legend.size()); ++row) {
+        downwards.push_back({row, 1, legend.substr(row - 3, 1)});
+    }
+    const Inputs far_up_gradient =
+        Inputs{"", "4", enter, "3"} + aquifer_entry + source_entry + Inputs{"-5000", enter, "g"};
     const std::vector<ScreenCase> cases{
         {"partition diagram",
          {"", "1"},
@@ -1610,6 +1618,11 @@ TEST_F(Screens, LabelsOfThePictures) {
           {5, 58, " days"},
           {6, 40, "Max conc. = "},
           {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
+        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards},
+        {"graph of no change",
+         far_up_gradient + Inputs{"0", "3000"},
+         {{2, 1, "NO CHANGE IN CONCENTRATION SO THERE IS NOTHING TO GRAPH"},
+          {3, 1, "PRESS <RETURN> TO CONTINUE ? "}}},
     };
     test::expect_screens(
         [&](const Inputs& keys) {
