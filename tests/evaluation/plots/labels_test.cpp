@@ -149,6 +149,42 @@ TEST(DiagramLabels, SalinityAndSodiumHazards) {
     expect_labels(cases);
 }
 
+TEST(DiagramLabels, TheComparisonOnEga) {
+    const ComparisonPlot request{
+        {.name = "Limestone water", .calculated_tds = 200, .concentration_mg_l = ions({{Ca, 40}})},
+        {.name = "Halite", .calculated_tds = 200, .concentration_mg_l = ions({{Na, 40}})}};
+    const std::vector<PlotCase> cases = {
+        {"comparison",
+         request,
+         Graphics::ega,
+         {},
+         {{24, 8, "Na", Color::yellow},
+          {24, 12, "K ", Color::yellow},
+          {24, 16, "Ca", Color::yellow},
+          {24, 20, "Mg", Color::yellow},
+          {24, 24, "Cl", Color::yellow},
+          {24, 28, "SO4", Color::yellow},
+          {24, 32, "HCO3", Color::yellow},
+          {24, 36, "  mg/L", Color::yellow},
+          {4, 34, "Limestone "},
+          {12, 34, "Halite"},
+          {17, 34, "Halite"},
+          {19, 35, "minus"},
+          {21, 34, "Limestone"},
+          {14, 45, "Ca"},
+          {14, 59, "Na"},
+          {14, 62, "HCO3"},
+          {14, 77, "Cl"},
+          {7, 50, "Mg"},
+          {7, 71, "SO4"},
+          {1, 71, "TDS    PPM"},
+          {2, 78, "100"},
+          {3, 76, "1,000"},
+          {5, 75, "10,000"}}},
+    };
+    expect_labels(cases);
+}
+
 TEST(DiagramLabels, StiffPanelsAndTheMixture) {
     const std::string wide = std::string(30, ' ');
     const std::string narrow = std::string(17, ' ');
