@@ -149,6 +149,42 @@ TEST(DiagramLabels, SalinityAndSodiumHazards) {
     expect_labels(cases);
 }
 
+TEST(DiagramLabels, ThePiperDiagram) {
+    const LastEntryPlot request{PlotType::piper, brackish()};
+    const std::vector<PlotCase> cases = {
+        {"piper on 40 columns",
+         request,
+         Graphics::cga_medium,
+         {},
+         {{1, 1, "Pan             "},
+          {25, 3, "Ca"},
+          {25, 14, "Na+K"},
+          {25, 20, "HCO3+CO3"},
+          {25, 33, "Cl"},
+          {12, 9, "Mg"},
+          {12, 27, "SO4"},
+          {1, 30, "TDS    PPM"},
+          {3, 37, "100"},
+          {5, 35, "1,000"},
+          {8, 34, "10,000"}}},
+        {"piper on 80 columns",
+         request,
+         Graphics::ega,
+         {},
+         {{25, 5, "Ca"},
+          {25, 31, "Na+K"},
+          {25, 39, "HCO3+CO3"},
+          {25, 67, "Cl"},
+          {12, 19, "Mg"},
+          {12, 54, "SO4"},
+          {1, 60, "TDS     PPM"},
+          {3, 69, "100"},
+          {5, 67, "1,000"},
+          {8, 66, "10,000"}}},
+    };
+    expect_labels(cases);
+}
+
 TEST(DiagramLabels, TheComparisonOnEga) {
     const ComparisonPlot request{
         {.name = "Limestone water", .calculated_tds = 200, .concentration_mg_l = ions({{Ca, 40}})},
