@@ -15,6 +15,7 @@ class MoreScreens : public Quorine {
 protected:
     static Transcript from_menu(const Inputs& keys) { return run_quorine(keys); }
     static Transcript monochrome(const Inputs& keys) { return run_quorine(keys, "/M"); }
+    static Transcript without_graphics(const Inputs& keys) { return run_quorine(keys, "/H"); }
 };
 
 TEST_F(MoreScreens, KeyboardEntryInEachUnit) {
@@ -64,7 +65,8 @@ TEST_F(MoreScreens, RecallFromMemory) {
     expect_screens(from_menu, cases);
 }
 
-// The monochrome scheme writes white on black where the colour scheme has its blue.
+// The monochrome scheme writes white on black where the colour scheme has its blue, and so does the
+// display without graphics.
 TEST_F(MoreScreens, TheMonochromeScheme) {
     const Inputs view = typed(hard_water()) + Inputs{"2"};
     const std::vector<ScreenCase> cases = {
@@ -78,6 +80,18 @@ TEST_F(MoreScreens, TheMonochromeScheme) {
          {{3, 15, "Input units", white, black}, {4, 28, "mg/L", white, black}}},
     };
     expect_screens(monochrome, cases);
+
+    // Without graphics the highlight is the text colour itself.
+    const std::vector<ScreenCase> plain = {
+        {"keyboard entry",
+         {"1", "1", "1"},
+         {{1, 30, "Concentrations in mg/L", white, black},
+          {3, 1, "Enter sample designation", white, black}}},
+        {"memory question",
+         {"1", "3"},
+         {{25, 10, "The are no analyses in memory, press ENTER to continue ", white, black}}},
+    };
+    expect_screens(without_graphics, plain);
 }
 
 }  // namespace
