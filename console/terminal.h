@@ -26,8 +26,9 @@ public:
 
     virtual void beep() = 0;
 
-    /// Leaves the terminal to another program for as long as `use` runs. Until the next key, what
-    /// the program left stays in view, and what is written to `screen` after `use` follows it.
+    /// Leaves the terminal, cleared, to another program for as long as `use` runs. Until the next
+    /// key, what the program left stays in view, and what is written to `screen` after `use`
+    /// follows it.
     virtual void lend(const Screen& screen, const std::function<void()>& use) = 0;
 };
 

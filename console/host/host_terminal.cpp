@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 #include "console/environment.h"
 #include "console/errors.h"
@@ -16,6 +17,9 @@ namespace vantorel {
 namespace {
 
 constexpr std::chrono::milliseconds progress_interval{30};
+
+/// Blanks the whole screen and homes the cursor.
+constexpr std::string_view clear_sequence = "\x1B[H\x1B[2J";
 
 TerminalSize terminal_size() {
     TerminalSize size;
@@ -95,6 +99,7 @@ void HostTerminal::beep() {
 void HostTerminal::lend(const Screen& screen, const std::function<void()>& use) {
     following_.reset();
     TerminalMode::give_back();
+    if (display_) write_all(STDOUT_FILENO, clear_sequence);
     use();
     last_shown_.reset();
     if (display_) {

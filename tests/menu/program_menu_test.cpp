@@ -127,13 +127,13 @@ TEST(Zelmenu, ASignalLeavesTheTerminalUsable) {
     }
 }
 
-TEST(Zelmenu, KeepsWhatTheProgramWroteInViewUntilAKey) {
+TEST(Zelmenu, StartsAProgramOnAClearedScreenAndKeepsWhatItWroteInViewUntilAKey) {
     Sandbox sandbox;
     sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
     sandbox.set("PATH", program_folder().native() + ":bin");
     TerminalProcess zelmenu{{"zelmenu"}};
     zelmenu.type(up + f1);
-    ASSERT_TRUE(zelmenu.await("Calcite: CaCO3\r\nPress any key to continue"));
+    ASSERT_TRUE(zelmenu.await("\x1B[H\x1B[2JCalcite: CaCO3\r\nPress any key to continue"));
     zelmenu.type("x");
     ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
     zelmenu.type(down + down + down + f1);
