@@ -48,6 +48,27 @@ TEST_F(MoreScreens, KeyboardEntryInEachUnit) {
     expect_screens(from_menu, cases);
 }
 
+// The question for the potential, and the units behind the values that are given as pictures.
+TEST_F(MoreScreens, ConcentrationsFromAGivenPe) {
+    using enum Constituent;
+    using enum Property;
+    const Inputs redox = typed(sample({{ph, 7}, {SO4, 96.06}, {Fe, 1}})) + Inputs{"8", "2"};
+    const std::vector<ScreenCase> cases = {
+        {"pe asked", redox + Inputs{"1"}, {{11, 20, "Enter Pe     --> "}}},
+        {"eh asked", redox + Inputs{"2"}, {{11, 20, "Enter Eh     --> "}}},
+        {"units",
+         redox + Inputs{"1", "4"},
+         {{5, 57, "  atmos"},
+          {6, 53, "  mg/L"},
+          {8, 53, " mole %"},
+          {9, 57, " mg/L"},
+          {18, 57, " atmos"},
+          {19, 53, " mg/L"},
+          {21, 53, " %"}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
 // An analysis kept in memory is offered again and again until it is taken or the user quits.
 TEST_F(MoreScreens, RecallFromMemory) {
     const Inputs recall = kept_in_memory(hard_water()) + Inputs{"1", "3"};
