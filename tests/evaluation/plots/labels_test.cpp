@@ -185,12 +185,25 @@ TEST(DiagramLabels, ThePiperDiagram) {
     expect_labels(cases);
 }
 
-TEST(DiagramLabels, TheComparisonOnEga) {
+TEST(DiagramLabels, TheComparison) {
     const ComparisonPlot request{
         {.name = "Limestone water", .calculated_tds = 200, .concentration_mg_l = ions({{Ca, 40}})},
         {.name = "Halite", .calculated_tds = 200, .concentration_mg_l = ions({{Na, 40}})}};
     const std::vector<PlotCase> cases = {
-        {"comparison",
+        {"comparison on 40 columns",
+         request,
+         Graphics::cga_medium,
+         {},
+         {{1, 1, "Na+  K +  Ca++ Mg++ Cl-  SO4--HCO3-CO3--"},
+          {2, 1, "Halite in mg/L"},
+          {24, 1, "Limestone water in mg/L"},
+          {25, 1, "Press ENTER to continue ? "}}},
+        {"difference on 40 columns",
+         request,
+         Graphics::cga_medium,
+         {enter},
+         {{2, 1, "Halite - Limestone water"}, {25, 1, "Press ENTER to continue "}}},
+        {"comparison on 80 columns",
          request,
          Graphics::ega,
          {},
