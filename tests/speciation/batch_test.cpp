@@ -285,6 +285,36 @@ TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
     }
 }
 
+// The stop names the line, the setting and its columns, so that the field can be found and mended.
+TEST_F(Keldrix, AFieldThatIsNoNumberIsNamedWithItsColumns) {
+    const struct {
+        int line;
+        const char* name;
+        int first, last;
+    } fields[] = {
+        {5, "a number for TEMP", 1, 8},          {5, "a number for PH", 10, 17},
+        {5, "a number for EHM", 19, 26},         {5, "a number for DOC", 28, 35},
+        {5, "a number for DOX", 37, 44},         {5, "a whole number for CORALK", 46, 53},
+        {7, "a number for DENS", 5, 15},         {7, "a whole number for PRNT", 16, 21},
+        {7, "a whole number for PUNCH", 22, 27}, {7, "a whole number for EHOPT", 28, 33},
+        {9, "a whole number for EMPOX", 1, 8},   {9, "a number for ITDS", 10, 17},
+        {9, "a number for COND", 19, 26},        {9, "a number for SIGMDO", 28, 39},
+        {9, "a number for SIGMEH", 40, 51},      {9, "a number for SIGMPH", 52, 63},
+    };
+    const std::string good = SampleBlock{}.text();
+    for (const auto& field : fields) {
+        std::string damaged = good;
+        std::size_t start = 0;
+        for (int line = 1; line < field.line; ++line) start = damaged.find("\r\n", start) + 2;
+        damaged[start + static_cast<std::size_t>(field.last) - 1] = 'x';
+        EXPECT_EQ(run(damaged), stopped) << field.name;
+        EXPECT_THAT(errors,
+                    HasSubstr("KELDRIX.DAT, line " + std::to_string(field.line) + ": expected " +
+                              field.name + " in columns " + std::to_string(field.first) + " to " +
+                              std::to_string(field.last) + ", found "));
+    }
+}
+
 TEST_F(Keldrix, AFullDiskStopsTheRunAfterTheLastWholeSample) {
     const std::string sample = SampleBlock{}.text();
     run(sample);
