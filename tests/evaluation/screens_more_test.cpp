@@ -48,6 +48,19 @@ TEST_F(MoreScreens, KeyboardEntryInEachUnit) {
     expect_screens(from_menu, cases);
 }
 
+TEST_F(MoreScreens, DegreesCelsiusFromFahrenheit) {
+    const Inputs conversions = typed(hard_water()) + Inputs{"5", "3"};
+    const std::vector<ScreenCase> cases = {
+        {"boiling water",
+         conversions + Inputs{"8", "212"},
+         {{21, 10, "Convert degrees F to degees C"},
+          {22, 10, "Degrees F --> 212"},
+          {23, 10, "Temperature =       100  degrees C"},
+          {24, 10, "Press ENTER to continue "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
 // The question for the potential, and the units behind the values that are given as pictures.
 TEST_F(MoreScreens, ConcentrationsFromAGivenPe) {
     using enum Constituent;
