@@ -28,6 +28,7 @@ constexpr std::size_t write_size = 256 * 1024;
 }
 
 Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
+    if ((flags & (O_WRONLY | O_RDWR)) != 0) fail_writes_beyond_size_limit();
     Descriptor file{::open(path.c_str(), flags | O_CLOEXEC, 0666)};
     if (file) return file;
     // A file that cannot be created for want of its folder is on a disk that has gone.

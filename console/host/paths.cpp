@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -128,6 +130,14 @@ ErrorCode error_code_for(int host_error) {
         case ENODEV: return ErrorCode::disk_not_ready;
         default: return ErrorCode::disk_media_error;
     }
+}
+
+void fail_writes_beyond_size_limit() {
+    [[maybe_unused]] static const bool ignored = [] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        return ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }();
 }
 
 }  // namespace vantorel
