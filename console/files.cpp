@@ -174,7 +174,8 @@ void append_records(std::string_view name, const StringWriter& records) {
     if (last_byte(file) == end_of_file_mark) {
         if (::ftruncate(file.number(), static_cast<off_t>(file.size() - 1)) != 0) fail(name);
     }
-    const bool line_is_open = last_byte(file).value_or('\n') != '\n';
+    const char last = last_byte(file).value_or('\n');
+    const bool line_is_open = last != '\n' && last != '\r';
     append_whole(name, file, (line_is_open ? "\r\n" : "") + records.text(), Durability::now);
 }
 

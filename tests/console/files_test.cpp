@@ -92,6 +92,12 @@ TEST(Files, ARecordStartsOnALineOfItsOwn) {
         append_line("A.TXT", "new");
         EXPECT_EQ(sandbox.read("a.txt"), "old\r\nnew\r\n");
     }
+    // A file whose lines end with LF or CR alone gets no empty line before the record.
+    for (const char* before : {"old\n", "old\r", "old\r\x1A"}) {
+        sandbox.write("a.txt", before);
+        append_line("A.TXT", "new");
+        EXPECT_EQ(sandbox.read("a.txt"), (std::string{before, 4} + "new\r\n"));
+    }
     append_line("fresh.txt", "new");
     EXPECT_EQ(sandbox.read("FRESH.TXT"), "new\r\n");
 }
