@@ -84,13 +84,15 @@ fs::path data_path(std::string_view name) {
     if (fs::exists(shared, ignored)) return shared;
 
     const bool missing = !fs::is_directory(folder, ignored);
+    const std::string_view absence =
+        fs::exists(folder, ignored) ? "is not a folder" : "does not exist";
     std::string places = "Looked for in the current folder, " + fs::current_path(ignored).native() +
                          ",\nand in the data folder, " + folder.native();
     if (chosen.empty()) {
-        places += missing ? ",\nwhich does not exist. " : ".\n";
+        places += missing ? ",\nwhich " + std::string{absence} + ". " : ".\n";
         places += "VANTOREL_DATA can name another.";
     } else {
-        places += missing ? ",\nthat VANTOREL_DATA names and that does not exist."
+        places += missing ? ",\nthat VANTOREL_DATA names and that " + std::string{absence} + "."
                           : ",\nthat VANTOREL_DATA names.";
     }
     throw DeviceError{ErrorCode::file_not_found, to_upper(name), from_utf8(places)};

@@ -181,10 +181,12 @@ TEST(Files, ListsADriveAndFindsDataFiles) {
 TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {
     Sandbox sandbox;
     fs::create_directory("data");
+    sandbox.write("file", "");
     const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, "/share/vantorel.\nVANTOREL_DATA can name another."},
         {"data", "data folder, data,\nthat VANTOREL_DATA names."},
         {"gone", "data folder, gone,\nthat VANTOREL_DATA names and that does not exist."},
+        {"file", "data folder, file,\nthat VANTOREL_DATA names and that is not a folder."},
     };
     for (const auto& [data_folder, ending] : cases) {
         sandbox.set("VANTOREL_DATA", data_folder);
