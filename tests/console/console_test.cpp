@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "console/environment.h"
+#include "console/host/paths.h"
 #include "console/text.h"
 #include "console/view.h"
 #include "tests/support/dialogue.h"
@@ -104,6 +105,19 @@ TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
         {});
     EXPECT_THAT(run.text(),
                 StartsWith("got\nwarning\nBad command or file name\ngot /C OTHER.EXE\n"));
+}
+
+TEST(Console, StartsProgramsWithTheDefaultHandlersOfSignalsItIgnores) {
+    Sandbox sandbox;
+    // Bit 25 of the mask of ignored signals: SIGXFSZ, which this program ignores once it writes.
+    sandbox.write_script("bin/signals",
+                         "mask=$(sed -n 's/^SigIgn:\\s*//p' /proc/$$/status)\n"
+                         "echo \"ignores file-size signal: $(( (0x$mask >> 24) & 1 ))\"");
+    sandbox.set("PATH", (sandbox.folder() / "bin").native() + ":/usr/bin:/bin");
+    fail_writes_beyond_size_limit();
+    const Transcript run =
+        run_dialogue([&](Console& console) { console.run_batch("SIGNALS"); }, {});
+    EXPECT_THAT(run.text(), HasSubstr("ignores file-size signal: 0"));
 }
 
 TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
