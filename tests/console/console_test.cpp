@@ -124,13 +124,15 @@ TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
     const struct {
         std::optional<std::string> lc_all, lc_ctype, lang;
         bool utf8;
+        std::string chosen_by;
     } cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt, false},
-        {std::nullopt, std::nullopt, "C.UTF-8", true},
-        {"C", std::nullopt, "C.UTF-8", false},
-        {std::nullopt, "C.utf8", "POSIX", true},
-        {std::nullopt, std::nullopt, "xx_YY.utf8@euro", true},  // not installed
-        {std::nullopt, std::nullopt, "xx_YY.ISO-8859-15", false},
+        {std::nullopt, std::nullopt, std::nullopt, false, "LANG"},
+        {std::nullopt, std::nullopt, "C.UTF-8", true, "LANG"},
+        {"C", std::nullopt, "C.UTF-8", false, "LC_ALL"},
+        {std::nullopt, "C.utf8", "POSIX", true, "LC_CTYPE"},
+        {"", "POSIX", "C.UTF-8", false, "LC_CTYPE"},
+        {std::nullopt, std::nullopt, "xx_YY.utf8@euro", true, "LANG"},  // not installed
+        {std::nullopt, std::nullopt, "xx_YY.ISO-8859-15", false, "LANG"},
     };
     Sandbox sandbox;
     for (const auto& each : cases) {
@@ -138,6 +140,7 @@ TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
         sandbox.set("LC_CTYPE", each.lc_ctype);
         sandbox.set("LANG", each.lang);
         EXPECT_EQ(locale_is_utf8(), each.utf8) << each.lang.value_or("-");
+        EXPECT_EQ(locale_setting(), each.chosen_by) << each.lang.value_or("-");
     }
 }
 
@@ -147,6 +150,7 @@ TEST(Locale, WithoutUtf8AProgramSaysSoOnceOnATerminalAndGoesOn) {
     const std::string note = "The boxes and pictures on the screen need UTF-8";
     TerminalProcess terminal{{"zelmenu"}};
     ASSERT_TRUE(terminal.await(note + ", and the locale's character set is ANSI_X3.4-1968."));
+    ASSERT_TRUE(terminal.await("Set LC_ALL to a UTF-8 locale"));
     ASSERT_TRUE(terminal.await("PROGRAM MENU"));
     terminal.type("\x1B[B\x1B[B\x1BOP");
     const Finished on_a_terminal = terminal.finish();
