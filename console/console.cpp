@@ -23,8 +23,8 @@ void warn_of_a_locale_without_utf8() {
     const std::string character_set = locale_character_set();
     std::cerr
         << "The boxes and pictures on the screen need UTF-8, and the locale's character set is "
-        << (character_set.empty() ? "not named" : character_set)
-        << ".\nSet LANG to a UTF-8 locale, such as C.UTF-8, to see them right.\n";
+        << (character_set.empty() ? "not named" : character_set) << ".\nSet " << locale_setting()
+        << " to a UTF-8 locale, such as C.UTF-8, to see them right.\n";
 }
 
 }  // namespace

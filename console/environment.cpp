@@ -24,14 +24,20 @@ std::string command_tail(int argc, const char* const* argv) {
     return from_utf8(tail);
 }
 
+std::string locale_setting() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE"}) {
+        if (!setting(name).empty()) return name;
+    }
+    return "LANG";
+}
+
 std::string locale_character_set() {
     const std::string before = std::setlocale(LC_CTYPE, nullptr);
     std::string character_set;
     if (std::setlocale(LC_CTYPE, "") != nullptr) {
         character_set = ::nl_langinfo(CODESET);
     } else {
-        std::string name = setting("LC_ALL");
-        if (name.empty()) name = setting("LC_CTYPE", setting("LANG"));
+        const std::string name = setting(locale_setting());
         const std::size_t dot = name.find('.');
         if (dot != std::string::npos)
             character_set = name.substr(dot + 1, name.find('@', dot) - dot - 1);

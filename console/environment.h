@@ -14,8 +14,12 @@ std::string setting(const std::string& name, std::string_view fallback = {});
 /// The text behind the program's name on its command line.
 std::string command_tail(int argc, const char* const* argv);
 
-/// The character set of the locale that LC_ALL, LC_CTYPE or LANG chooses, the first that is set,
-/// such as "UTF-8" or "ANSI_X3.4-1968". A locale that is not installed goes by its name.
+/// The setting that chooses the locale's character set: LC_ALL, LC_CTYPE or LANG, the first that
+/// is set, and LANG where none is.
+std::string locale_setting();
+
+/// The character set of the locale that `locale_setting` names, such as "UTF-8" or
+/// "ANSI_X3.4-1968". A locale that is not installed goes by its name.
 std::string locale_character_set();
 
 /// Whether that character set is UTF-8, in which the screen is shown.

@@ -28,6 +28,7 @@ constexpr std::size_t write_size = 256 * 1024;
 }
 
 Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
+    if ((flags & (O_WRONLY | O_RDWR)) != 0) fail_writes_beyond_size_limit();
     Descriptor file{::open(path.c_str(), flags | O_CLOEXEC, 0666)};
     if (file) return file;
     // A file that cannot be created for want of its folder is on a disk that has gone.
@@ -173,7 +174,8 @@ void append_records(std::string_view name, const StringWriter& records) {
     if (last_byte(file) == end_of_file_mark) {
         if (::ftruncate(file.number(), static_cast<off_t>(file.size() - 1)) != 0) fail(name);
     }
-    const bool line_is_open = last_byte(file).value_or('\n') != '\n';
+    const char last = last_byte(file).value_or('\n');
+    const bool line_is_open = last != '\n' && last != '\r';
     append_whole(name, file, (line_is_open ? "\r\n" : "") + records.text(), Durability::now);
 }
 

@@ -25,6 +25,7 @@ void Printer::send() {
         if (!device_) {
             const std::string path = setting("VANTOREL_PRINTER", "PRINTER.TXT");
             const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+            fail_writes_beyond_size_limit();
             device_ = Descriptor{::open(path.c_str(), flags, 0666)};
             if (!device_) throw DeviceError{ErrorCode::device_fault, "printer"};
         }

@@ -42,34 +42,31 @@ EOF
     exit 1
 }
 
-# build FOLDER TARGET [CMAKE OPTION...]: shows its progress until it has once succeeded, and is
-# quiet after that unless it fails.
+# build FOLDER TARGET [CMAKE OPTION...]: shows its progress whenever it compiles, and is quiet
+# when there is nothing to do, unless it fails.
 build() {
-    local folder=$root/$1 target=$2 first=false
+    local folder=$root/$1 target=$2
     shift 2
     if [[ ! -f $folder/.built ]]; then
-        first=true
         echo "Building in $folder; the first time takes a minute or two" >&2
     fi
     mkdir -p "$folder"
     if ! { cmake -S "$root" -B "$folder" "$@" &&
         cmake --build "$folder" --target "$target" --parallel "$(nproc)"; } \
-        </dev/null 2>&1 | tee "$folder/build.log" | show_progress "$first"; then
+        </dev/null 2>&1 | tee "$folder/build.log" | show_progress; then
         tail -n 60 "$folder/build.log" >&2
         exit 1
     fi
     touch "$folder/.built"
 }
 
-# show_progress true|false: the build's percentage from its output, on one line on a terminal and
-# at every tenth elsewhere; with false, nothing.
+# show_progress: the build's percentage from its output once it compiles or links anything, on one
+# line on a terminal and at every tenth elsewhere.
 show_progress() {
-    local line percent shown=-1
-    if [[ $1 != true ]]; then
-        cat >/dev/null
-        return
-    fi
+    local line percent shown=-1 working=false
     while IFS= read -r line; do
+        [[ $line == *\ Building\ * || $line == *\ Linking\ * ]] && working=true
+        $working || continue
         if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
             percent=${BASH_REMATCH[1]}
         elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then

@@ -39,10 +39,15 @@ std::optional<pid_t> spawn(std::vector<std::string> command, Captured captured, 
         ::posix_spawn_file_actions_adddup2(&actions, capture, STDOUT_FILENO);
         ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
+    // A started program begins as if started from a shell: with the mask from before the start
+    // and with the default handlers, also for the signals that this program ignores.
+    sigset_t defaults;
+    ::sigfillset(&defaults);
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
-    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     ::posix_spawnattr_setsigmask(&attributes, &mask);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     pid_t child = 0;
     const int error =
         ::posix_spawnp(&child, arguments[0], &actions, &attributes, arguments.data(), environ);

@@ -11,6 +11,7 @@
 #include "console/environment.h"
 #include "console/errors.h"
 #include "console/graphics/frame.h"
+#include "console/host/paths.h"
 #include "console/text.h"
 
 namespace vantorel {
@@ -39,6 +40,7 @@ TerminalSize terminal_size() {
 bool save_picture(const Screen& screen, const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    fail_writes_beyond_size_limit();
     for (int number = 1;; ++number) {
         const std::string digits = std::to_string(number);
         const std::string name =

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -82,13 +84,15 @@ fs::path data_path(std::string_view name) {
     if (fs::exists(shared, ignored)) return shared;
 
     const bool missing = !fs::is_directory(folder, ignored);
+    const std::string_view absence =
+        fs::exists(folder, ignored) ? "is not a folder" : "does not exist";
     std::string places = "Looked for in the current folder, " + fs::current_path(ignored).native() +
                          ",\nand in the data folder, " + folder.native();
     if (chosen.empty()) {
-        places += missing ? ",\nwhich does not exist. " : ".\n";
+        places += missing ? ",\nwhich " + std::string{absence} + ". " : ".\n";
         places += "VANTOREL_DATA can name another.";
     } else {
-        places += missing ? ",\nthat VANTOREL_DATA names and that does not exist."
+        places += missing ? ",\nthat VANTOREL_DATA names and that " + std::string{absence} + "."
                           : ",\nthat VANTOREL_DATA names.";
     }
     throw DeviceError{ErrorCode::file_not_found, to_upper(name), from_utf8(places)};
@@ -128,6 +132,14 @@ ErrorCode error_code_for(int host_error) {
         case ENODEV: return ErrorCode::disk_not_ready;
         default: return ErrorCode::disk_media_error;
     }
+}
+
+void fail_writes_beyond_size_limit() {
+    [[maybe_unused]] static const bool ignored = [] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        return ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }();
 }
 
 }  // namespace vantorel

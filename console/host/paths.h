@@ -31,4 +31,9 @@ std::optional<std::filesystem::path> find_program(std::string_view name);
 /// The suite's code for an `errno`.
 ErrorCode error_code_for(int host_error);
 
+/// Makes a write beyond the process's file-size limit fail with EFBIG, a full disk that the
+/// program's handler can answer, where the system would otherwise end the program. Called before
+/// a file is opened for writing.
+void fail_writes_beyond_size_limit();
+
 }  // namespace vantorel

@@ -38,6 +38,7 @@ std::optional<Chemical> parse_chemical_record(std::string_view line) try {
     const auto name = parse_record_line(line, numbers);
     if (!name) return std::nullopt;
     const auto [koc, bcf, inverse_henry, half_life_days] = numbers;
+    if (inverse_henry < 0 || half_life_days < 0) return std::nullopt;
     return Chemical{logarithm_or_zero(koc), logarithm_or_zero(bcf),
                     checked(reciprocal_or_zero(inverse_henry)), half_life_days, *name};
 } catch (const ValueOutOfRange&) {

@@ -25,11 +25,12 @@ inline constexpr ParameterItem parameter_items[] = {
     {"PERCENT OF AREA UNDER WATER", &EcosystemParameters::percent_under_water, false, 100},
     {"AVERAGE WATER DEPTH IN METERS", &EcosystemParameters::water_depth_m, true},
     {"SEDIMENT THICKNESS IN LAKE - CM", &EcosystemParameters::sediment_thickness_cm},
-    {"PERCENT ORGANIC CARBON IN SEDIMENT", &EcosystemParameters::sediment_carbon_percent},
+    {"PERCENT ORGANIC CARBON IN SEDIMENT", &EcosystemParameters::sediment_carbon_percent, false,
+     100},
     {"SUSPENDED SEDIMENT IN LAKE - PPM", &EcosystemParameters::suspended_sediment_ppm},
     {"FISH CONCENTRATION IN LAKE - PPM", &EcosystemParameters::fish_ppm},
     {"DEPTH OF SOIL IN CM", &EcosystemParameters::soil_depth_cm, true},
-    {"PERCENT ORGANIC CARBON IN SOIL", &EcosystemParameters::soil_carbon_percent},
+    {"PERCENT ORGANIC CARBON IN SOIL", &EcosystemParameters::soil_carbon_percent, false, 100},
 };
 
 enum class ItemNumbers { shown, left_out };

@@ -1,6 +1,7 @@
 #include "partitioning/screens/ecosystem_examination.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,7 @@ struct ParameterQuestion {
     std::string_view prompt;
     float EcosystemParameters::*value;
     float in_place_of_zero;
+    float highest = std::numeric_limits<float>::max();
 };
 
 constexpr float least_percent_under_water = 0.001F;
@@ -40,17 +42,18 @@ constexpr ParameterQuestion parameter_questions[] = {
     {" ENTER AVERAGE WATER DEPTH IN METERS", &EcosystemParameters::water_depth_m, 0.1F},
     {" ENTER LAKE SEDIMENT THICKNESS -  CM", &EcosystemParameters::sediment_thickness_cm, 0.1F},
     {" ENTER SUSPENDED SEDIMENT - PPM", &EcosystemParameters::suspended_sediment_ppm, 1},
-    {" ENTER SEDIMENT ORGANIC CARBON - %", &EcosystemParameters::sediment_carbon_percent, 0.01F},
+    {" ENTER SEDIMENT ORGANIC CARBON - %", &EcosystemParameters::sediment_carbon_percent, 0.01F,
+     100},
     {" ENTER FISH CONCENTRATION IN PPM", &EcosystemParameters::fish_ppm, 1},
     {" ENTER DEPTH OF SOIL IN CM", &EcosystemParameters::soil_depth_cm, 0.1F},
-    {" ENTER SOIL ORGANIC CARBON - %", &EcosystemParameters::soil_carbon_percent, 0.01F},
+    {" ENTER SOIL ORGANIC CARBON - %", &EcosystemParameters::soil_carbon_percent, 0.01F, 100},
 };
 
 void enter_ecosystem_parameters(Console& console, GlobalStore& store) {
     EcosystemParameters& parameters = store.ecosystem_parameters;
     cleared(console.screen()).at(3, 20) << "ECOSYSTEM PARAMETERS\n\n\n";
     for (const ParameterQuestion& question : parameter_questions) {
-        const float answer = ask_not_negative(console, refuse, [&] {
+        const float answer = ask_within(console, 0, question.highest, refuse, [&] {
             (console.screen() << question.prompt).tab(40);
             return console.ask_number("--> ");
         });

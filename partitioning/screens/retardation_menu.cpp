@@ -63,6 +63,11 @@ float ask_amount(Console& console, std::string_view prompt) {
                             [&] { return console.ask_number(prompt); });
 }
 
+float ask_percent(Console& console, std::string_view prompt) {
+    return ask_within(console, 0, 100, show_value_out_of_range,
+                      [&] { return console.ask_number(prompt); });
+}
+
 /// A bulk density alone must leave the grains some pore space.
 bool leaves_pore_space(const AquiferSolids& solids) {
     return solids.porosity > 0 || solids.bulk_density < particle_density;
@@ -93,7 +98,7 @@ void ask_missing_inputs(Console& console, float& log_koc, AquiferSolids& solids)
     }
     solids = completed(solids);
     while (solids.organic_carbon_percent == 0) {
-        solids.organic_carbon_percent = ask_amount(console, "Enter %OC           ---> ");
+        solids.organic_carbon_percent = ask_percent(console, "Enter %OC           ---> ");
     }
 }
 
@@ -115,7 +120,7 @@ void compute_retardation_coefficient(Console& console, GlobalStore& store) {
         {"2. Porosity      = ", "New porosity      --> ? ", solids.porosity, ask_porosity},
         {"3. Bulk density  = ", "New bulk density  --> ? ", solids.bulk_density, ask_amount},
         {"4. % org. carbon = ", "New % org. carbon --> ? ", solids.organic_carbon_percent,
-         ask_amount},
+         ask_percent},
     };
     for (;;) {
         ask_missing_inputs(console, log_koc, solids);

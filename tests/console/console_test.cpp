@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "console/environment.h"
+#include "console/host/paths.h"
 #include "console/text.h"
 #include "console/view.h"
 #include "tests/support/dialogue.h"
@@ -106,17 +107,32 @@ TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
                 StartsWith("got\nwarning\nBad command or file name\ngot /C OTHER.EXE\n"));
 }
 
+TEST(Console, StartsProgramsWithTheDefaultHandlersOfSignalsItIgnores) {
+    Sandbox sandbox;
+    // Bit 25 of the mask of ignored signals: SIGXFSZ, which this program ignores once it writes.
+    sandbox.write_script("bin/signals",
+                         "mask=$(sed -n 's/^SigIgn:\\s*//p' /proc/$$/status)\n"
+                         "echo \"ignores file-size signal: $(( (0x$mask >> 24) & 1 ))\"");
+    sandbox.set("PATH", (sandbox.folder() / "bin").native() + ":/usr/bin:/bin");
+    fail_writes_beyond_size_limit();
+    const Transcript run =
+        run_dialogue([&](Console& console) { console.run_batch("SIGNALS"); }, {});
+    EXPECT_THAT(run.text(), HasSubstr("ignores file-size signal: 0"));
+}
+
 TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
     const struct {
         std::optional<std::string> lc_all, lc_ctype, lang;
         bool utf8;
+        std::string chosen_by;
     } cases[] = {
-        {std::nullopt, std::nullopt, std::nullopt, false},
-        {std::nullopt, std::nullopt, "C.UTF-8", true},
-        {"C", std::nullopt, "C.UTF-8", false},
-        {std::nullopt, "C.utf8", "POSIX", true},
-        {std::nullopt, std::nullopt, "xx_YY.utf8@euro", true},  // not installed
-        {std::nullopt, std::nullopt, "xx_YY.ISO-8859-15", false},
+        {std::nullopt, std::nullopt, std::nullopt, false, "LANG"},
+        {std::nullopt, std::nullopt, "C.UTF-8", true, "LANG"},
+        {"C", std::nullopt, "C.UTF-8", false, "LC_ALL"},
+        {std::nullopt, "C.utf8", "POSIX", true, "LC_CTYPE"},
+        {"", "POSIX", "C.UTF-8", false, "LC_CTYPE"},
+        {std::nullopt, std::nullopt, "xx_YY.utf8@euro", true, "LANG"},  // not installed
+        {std::nullopt, std::nullopt, "xx_YY.ISO-8859-15", false, "LANG"},
     };
     Sandbox sandbox;
     for (const auto& each : cases) {
@@ -124,6 +140,7 @@ TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
         sandbox.set("LC_CTYPE", each.lc_ctype);
         sandbox.set("LANG", each.lang);
         EXPECT_EQ(locale_is_utf8(), each.utf8) << each.lang.value_or("-");
+        EXPECT_EQ(locale_setting(), each.chosen_by) << each.lang.value_or("-");
     }
 }
 
@@ -133,6 +150,7 @@ TEST(Locale, WithoutUtf8AProgramSaysSoOnceOnATerminalAndGoesOn) {
     const std::string note = "The boxes and pictures on the screen need UTF-8";
     TerminalProcess terminal{{"zelmenu"}};
     ASSERT_TRUE(terminal.await(note + ", and the locale's character set is ANSI_X3.4-1968."));
+    ASSERT_TRUE(terminal.await("Set LC_ALL to a UTF-8 locale"));
     ASSERT_TRUE(terminal.await("PROGRAM MENU"));
     terminal.type("\x1B[B\x1B[B\x1BOP");
     const Finished on_a_terminal = terminal.finish();

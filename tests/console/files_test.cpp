@@ -92,6 +92,12 @@ TEST(Files, ARecordStartsOnALineOfItsOwn) {
         append_line("A.TXT", "new");
         EXPECT_EQ(sandbox.read("a.txt"), "old\r\nnew\r\n");
     }
+    // A file whose lines end with LF or CR alone gets no empty line before the record.
+    for (const char* before : {"old\n", "old\r", "old\r\x1A"}) {
+        sandbox.write("a.txt", before);
+        append_line("A.TXT", "new");
+        EXPECT_EQ(sandbox.read("a.txt"), (std::string{before, 4} + "new\r\n"));
+    }
     append_line("fresh.txt", "new");
     EXPECT_EQ(sandbox.read("FRESH.TXT"), "new\r\n");
 }
@@ -175,10 +181,12 @@ TEST(Files, ListsADriveAndFindsDataFiles) {
 TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {
     Sandbox sandbox;
     fs::create_directory("data");
+    sandbox.write("file", "");
     const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, "/share/vantorel.\nVANTOREL_DATA can name another."},
         {"data", "data folder, data,\nthat VANTOREL_DATA names."},
         {"gone", "data folder, gone,\nthat VANTOREL_DATA names and that does not exist."},
+        {"file", "data folder, file,\nthat VANTOREL_DATA names and that is not a folder."},
     };
     for (const auto& [data_folder, ending] : cases) {
         sandbox.set("VANTOREL_DATA", data_folder);

@@ -102,7 +102,8 @@ TEST_F(Screens, TitleAndMainMenu) {
     expect_screens(from_title, from_the_title);
 
     // The banner: four rows of 38 cells from column 20, of blocks and blanks only.
-    const Screen& title = start({}).screen();
+    const test::Transcript started = start({});
+    const Screen& title = started.screen();
     const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
     int filled = 0;
     for (int row = 1; row <= 4; ++row) {

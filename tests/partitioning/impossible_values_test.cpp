@@ -32,6 +32,12 @@ float sediment_thickness(const GlobalStore& store) {
 float percent_under_water(const GlobalStore& store) {
     return store.ecosystem_parameters.percent_under_water;
 }
+float sediment_carbon(const GlobalStore& store) {
+    return store.ecosystem_parameters.sediment_carbon_percent;
+}
+float soil_carbon(const GlobalStore& store) {
+    return store.ecosystem_parameters.soil_carbon_percent;
+}
 float load(const GlobalStore& store) {
     return store.ecosystem_parameters.ecosystem_load;
 }
@@ -58,6 +64,11 @@ TEST_F(ImpossibleValues, AreRefusedWhereTheyAreTypedAndAskedAgain) {
         {"% organic carbon", retardation + Inputs{".3", "0", "-1", enter, "1"}, organic_carbon, 1},
         {"new % organic carbon", retardation + Inputs{".3", "0", "1", "4", "-1", enter, "2", "5"},
          organic_carbon, 2},
+        {"% organic carbon above 100", retardation + Inputs{".3", "0", "150", enter, "1"},
+         organic_carbon, 1},
+        {"new % organic carbon above 100",
+         retardation + Inputs{".3", "0", "1", "4", "100.5", enter, "100", "5"}, organic_carbon,
+         100},
         {"new porosity", retardation + Inputs{".3", "0", "1", "2", "2", enter, ".5", "5"}, porosity,
          0.5F},
         {"KH", to_retardation_menu + Inputs{"1", "4", "-1", enter, "0.2", "7"}, henry_constant,
@@ -75,6 +86,13 @@ TEST_F(ImpossibleValues, AreRefusedWhereTheyAreTypedAndAskedAgain) {
          {"5", "2", "y", "3", "150", enter, "n"},
          percent_under_water,
          30},
+        {"sediment organic carbon above 100",
+         ecosystem + Inputs(6, "0") + Inputs{"101", enter, "3"} + Inputs(3, "0"), sediment_carbon,
+         3},
+        {"edited soil organic carbon above 100",
+         {"5", "2", "y", "10", "150", enter, "n"},
+         soil_carbon,
+         2},
         {"load", {"5", "6", "-5", enter, "50"}, load, 5e10F},
         {"mass injection rate", one_source + Inputs{"-10", "10", "0"}, mass_rate, 10},
         {"recharge", {"4", "2", "2", "1", "0", "-1e4", "1e4", "100", "0"}, mass_rate, 8.3651F},

@@ -138,10 +138,14 @@ TEST_F(ChemicalFile, SaysWhatItCannotList) {
     EXPECT_TRUE(run({"2"}).showed("There are no available files"));
     sandbox.write("CHEM.BRX", "");
     EXPECT_TRUE(run({"2"}).showed("holds no chemicals"));
-    sandbox.write("CHEM.BRX", numbered_records(1) + "\"Short\",1\r\n\"Negative\",-5,1,1,1\r\n" +
-                                  numbered_records(200));
+    // A Koc, a Henry's constant or a half-life below zero cannot be.
+    sandbox.write("CHEM.BRX",
+                  numbered_records(1) +
+                      "\"Short\",1\r\n\"Negative\",-5,1,1,1\r\n"
+                      "\"Negative KH\",1,1,-2,1\r\n\"Negative half-life\",1,1,1,-3\r\n" +
+                      numbered_records(200));
     const auto shown = run({"2", enter});
-    EXPECT_TRUE(shown.showed("2 damaged lines passed over, the first is line 2"));
+    EXPECT_TRUE(shown.showed("4 damaged lines passed over, the first is line 2"));
     EXPECT_TRUE(shown.showed("the rest are not listed"));
     EXPECT_THAT(shown.row(1), HasSubstr("of  10  listing  200 compounds"));
 }

@@ -128,7 +128,7 @@ TEST_F(Properties, TheShareInTheWaterIsOneOverTheRetardation) {
 
 TEST_F(Properties, ARetardationTooLargeToHoldLeavesTheLastOne) {
     run(to_retardation_menu + Inputs{"2", "2", "0", "1.59", "1"});
-    const auto shown = run(Inputs{"1", "2", "2", "4", "1e38", enter});
+    const auto shown = run(Inputs{"1", "2", "2", "3", "3e38", enter});
     EXPECT_TRUE(shown.showed("Value out of range"));
     EXPECT_THAT(shown.row(5), HasSubstr("retardation menu"));
     EXPECT_NEAR(store.aquifer_solids.porosity, 0.4, 1e-6);
