@@ -82,6 +82,17 @@ TEST_F(MoreScreens, ConcentrationsFromAGivenPe) {
     expect_screens(from_menu, cases);
 }
 
+// R at the question after the name returns to the question for a name.
+TEST_F(MoreScreens, ANameTakenBack) {
+    sandbox.write("WELLS.H2O", lines_of({hard_water()}));
+    const std::vector<ScreenCase> cases = {
+        {"input data file asked again",
+         {"10", "7", "2", "1", "wells", "r"},
+         {{4, 30, "Input Data File"}, {6, 23, "File name --> "}}},
+    };
+    expect_screens(from_menu, cases);
+}
+
 // An analysis kept in memory is offered again and again until it is taken or the user quits.
 TEST_F(MoreScreens, RecallFromMemory) {
     const Inputs recall = kept_in_memory(hard_water()) + Inputs{"1", "3"};
