@@ -15,6 +15,7 @@
 #include "tests/support/fuzzing.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::speciation {
 namespace {
@@ -63,7 +64,8 @@ TEST_F(Keldrix, TheExecutableShowsTitlesAndEndsWithItsStatus) {
     const std::string result = sandbox.read("KELDRIX.OUT");
     const auto second = test::run_process({"keldrix"});
     EXPECT_EQ(second.exit_status, 1);
-    EXPECT_THAT(second.errors, HasSubstr("TABLES.OUT already exists; delete it"));
+    EXPECT_EQ(second.errors,
+              "KELDRIX stopped: TABLES.OUT already exists; delete it and start again\n");
     EXPECT_EQ(sandbox.read("KELDRIX.OUT"), result);
 }
 
@@ -156,13 +158,21 @@ TEST_F(Keldrix, ARatioWithAMissingPartIsZero) {
 
 TEST_F(Keldrix, WarningsLetTheRunGoOn) {
     SampleBlock block{.analysis = {{Na, 100}, {Fulvate, 1}, {Ferrous, 1}, {Ferric, 1}},
-                      .further_lines = "CUN   87      0.50000 298      1.00000\r\n"};
+                      .further_lines =
+                          "CUN   87      0.50000 298      1.00000\r\n"
+                          "LOKT 544      0.50000\r\n"};
     EXPECT_EQ(run_sample(block), all_computed);
     for (const char* warning :
          {"ERROR IN INPUT CHARGE BALANCE", "ERROR IN CALCULATED CHARGE BALANCE",
           "KELDRIX.DAT, line 20: there is no species 298"}) {
         EXPECT_THAT(screen, HasSubstr(warning));
         EXPECT_EQ(count_of(warning, pages), 1) << warning;
+    }
+    for (const char* warning :
+         {" WARNING: KELDRIX.DAT, line 20: there is no species 298; its value is passed over.",
+          " WARNING: KELDRIX.DAT, line 21: there is no reaction 544; its value is passed over."}) {
+        EXPECT_THAT(test::lines_of(screen), Contains(warning));
+        EXPECT_THAT(pages, Contains(warning));
     }
     for (const char* note :
          {"FOR FULVIC ACID", " 284**", "from iron 2/3 activity ratio", "  87  Sr"}) {
@@ -210,20 +220,37 @@ TEST_F(Keldrix, SigmasConstantsAndTheUnitCarryOverAndNothingElseDoes) {
     EXPECT_EQ(last_table(), expected);
     EXPECT_THAT(screen, AllOf(HasSubstr("found \"mg/L\""), HasSubstr("taken as ppm")));
     EXPECT_EQ(count_of("found \"mg/L\"", pages), 1);
+
+    // The warning names the line of the unit, and says how the values are taken instead.
+    const std::pair<std::string, std::string> unknown_units[] = {
+        {"MG/L", "The values are taken as ppm."},
+        {"MOL ", "The values are taken as molalities."},
+    };
+    for (const auto& [known, taken_as] : unknown_units) {
+        run(SampleBlock{.unit = known}.text() + SampleBlock{.unit = "mg/L"}.text());
+        const std::vector<std::string> warnings = {
+            " WARNING: KELDRIX.DAT, line 24: expected the unit MG/L, PPM, MQ/L or MOL, found "
+            "\"mg/L\".",
+            " " + taken_as};
+        EXPECT_THAT(test::lines_of(screen), IsSupersetOf(warnings)) << known;
+        EXPECT_THAT(pages, IsSupersetOf(warnings)) << known;
+    }
 }
 
 TEST_F(Keldrix, ASampleThatCannotBeComputedIsSkipped) {
+    const std::string too_hot_or_cold = "its temperature is not between -76.16 and 374.11 C";
     const std::pair<SampleBlock, std::string> cases[] = {
-        {{.unit = "MEQ/"}, "unit is unknown"},
-        {{.conditions = {.temp = 375}}, "temperature"},
-        {{.conditions = {.temp = -77}}, "temperature"},
-        {{.analysis = {{Na, 400'000}, {Cl, 600'000}}}, "million ppm"},
-        {{.conditions = {.ph = 70}}, "beyond all bounds"},
+        {{.unit = "MEQ/"}, "its unit is unknown"},
+        {{.conditions = {.temp = 375}}, too_hot_or_cold},
+        {{.conditions = {.temp = -77}}, too_hot_or_cold},
+        {{.analysis = {{Na, 400'000}, {Cl, 600'000}}}, "its solutes come to a million ppm or more"},
+        {{.conditions = {.ph = 70}}, "its values grow beyond all bounds"},
     };
     for (const auto& [block, cause] : cases) {
         EXPECT_EQ(run(block.text() + SampleBlock{}.text()), samples_skipped) << cause;
-        EXPECT_THAT(screen, ContainsRegex("SAMPLE SKIPPED.*" + cause));
-        EXPECT_THAT(pages, Contains(ContainsRegex("SAMPLE SKIPPED.*" + cause)));
+        const std::string notice = " SAMPLE SKIPPED: " + cause + '.';
+        EXPECT_THAT(test::lines_of(screen), Contains(notice));
+        EXPECT_THAT(pages, Contains(notice));
         EXPECT_EQ(count_of("Date = ", pages), 1);
         EXPECT_EQ(sandbox.read("CARDS.EQP"), "");
     }
@@ -270,15 +297,23 @@ TEST_F(Keldrix, AFileWithoutSamplesLeavesTheOldResults) {
 
 TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
     const std::string good = SampleBlock{.conditions = {.punch = PunchOption::punch}}.text();
+    const auto first_lines = [&](int count) {
+        std::size_t end = 0;
+        for (int line = 0; line < count; ++line) end = good.find("\r\n", end) + 2;
+        return good.substr(0, end - 2);
+    };
     const std::pair<std::string, std::string> cases[] = {
-        {good.substr(0, good.find("\r\n\r\n")),
-         "KELDRIX.DAT, line 32: the file ends here; expected the line above the list"},
+        {first_lines(1), "line 18: the file ends here; expected a title"},
+        {first_lines(3), "line 20: the file ends here; expected a ruler line"},
+        {first_lines(4), "line 21: the file ends here; expected a line of values"},
+        {first_lines(15),
+         "line 32: the file ends here; expected the line above the list of further values"},
         {"****\n\n\n\n  25.000    seven\n",
-         "KELDRIX.DAT, line 22: expected a number for PH in columns 10 to 17, found \"seven\""},
+         "line 22: expected a number for PH in columns 10 to 17, found \"seven\""},
     };
     for (const auto& [bad, message] : cases) {
         EXPECT_EQ(run(good + bad), stopped);
-        EXPECT_THAT(errors, HasSubstr(message));
+        EXPECT_EQ(errors, "KELDRIX stopped: KELDRIX.DAT, " + message + '\n');
         EXPECT_THAT(screen, Not(HasSubstr("Stop - Program terminated.")));
         EXPECT_EQ(count_of("TEMP      =", pages), 1);
         EXPECT_THAT(sandbox.lines("CARDS.EQP"), SizeIs(29));
@@ -292,16 +327,30 @@ TEST_F(Keldrix, AFieldThatIsNoNumberIsNamedWithItsColumns) {
         const char* name;
         int first, last;
     } fields[] = {
-        {5, "a number for TEMP", 1, 8},          {5, "a number for PH", 10, 17},
-        {5, "a number for EHM", 19, 26},         {5, "a number for DOC", 28, 35},
-        {5, "a number for DOX", 37, 44},         {5, "a whole number for CORALK", 46, 53},
-        {7, "a number for DENS", 5, 15},         {7, "a whole number for PRNT", 16, 21},
-        {7, "a whole number for PUNCH", 22, 27}, {7, "a whole number for EHOPT", 28, 33},
-        {9, "a whole number for EMPOX", 1, 8},   {9, "a number for ITDS", 10, 17},
-        {9, "a number for COND", 19, 26},        {9, "a number for SIGMDO", 28, 39},
-        {9, "a number for SIGMEH", 40, 51},      {9, "a number for SIGMPH", 52, 63},
+        {5, "a number for TEMP", 1, 8},
+        {5, "a number for PH", 10, 17},
+        {5, "a number for EHM", 19, 26},
+        {5, "a number for DOC", 28, 35},
+        {5, "a number for DOX", 37, 44},
+        {5, "a whole number for CORALK", 46, 53},
+        {7, "a number for DENS", 5, 15},
+        {7, "a whole number for PRNT", 16, 21},
+        {7, "a whole number for PUNCH", 22, 27},
+        {7, "a whole number for EHOPT", 28, 33},
+        {9, "a whole number for EMPOX", 1, 8},
+        {9, "a number for ITDS", 10, 17},
+        {9, "a number for COND", 19, 26},
+        {9, "a number for SIGMDO", 28, 39},
+        {9, "a number for SIGMEH", 40, 51},
+        {9, "a number for SIGMPH", 52, 63},
+        {11, "a concentration", 1, 12},
+        {15, "a concentration", 49, 60},
+        {17, "a whole number", 6, 8},
+        {17, "a number", 10, 21},
     };
-    const std::string good = SampleBlock{}.text();
+    Analysis with_manganese = well_water;
+    with_manganese[Mn] = 0.2;
+    const std::string good = SampleBlock{.analysis = with_manganese}.text();
     for (const auto& field : fields) {
         std::string damaged = good;
         std::size_t start = 0;
@@ -342,14 +391,14 @@ TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
         std::string table, text, message;
     } cases[] = {
         {"TABLE1", "   0 Ca+2      2  40.0780 5.0\n 298 X\n",
-         "line 2: expected a species number from 0 to 297"},
+         "line 2: expected a species number from 0 to 297, found 298"},
         {"TABLE1", cut_record("TABLE1", 6, 13),
          "line 6: expected a charge in columns 14 to 16, found nothing"},
         {"TABLE1", cut_record("TABLE1", 6, 20),
          "line 6: expected a formula weight in columns 17 to 25, but the line ends at column 20"},
         {"TABLE2", cut_record("TABLE2", 1, 35),
          "line 1: expected a number for MinK in columns 36 to 44, found nothing"},
-        {"TABLE2", "  -1\n", "line 1: expected a reaction number from 0 to 543"},
+        {"TABLE2", "  -1\n", "line 1: expected a reaction number from 0 to 543, found -1"},
         {"TABLE2", cut_record("TABLE2", 544, 0) + "\r\n",
          "line 544: expected a reaction number in columns 1 to 4, found nothing"},
         {"TABLE2", "   0 Fe+3/Fe+2      10.168  -13.010    0.000    0.000 0.00\n",
