@@ -1,7 +1,11 @@
 #include "speciation_input/screens/engine_run.h"
 
+#include <string>
+#include <vector>
 #include "console/text.h"
+
 #include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -16,13 +20,21 @@ protected:
     }
 
     /// Converts WELLS.H2O, and expects `message` to stay until ENTER brings the menu back.
-    static void expect_held_message(const std::string& message) {
+    /// KLDXINPT's own alert stands alone on its row, in light red, over the question to go on.
+    static void expect_held_message(const std::string& message, const std::string& alert = "") {
         const auto run = run_kldxinpt({"3", "N", "WELLS", enter});
         const Screen* held = run.screen_with("Press ENTER to continue");
         ASSERT_NE(held, nullptr) << message;
         EXPECT_THAT(test::text_of(*held), HasSubstr(message));
         EXPECT_EQ(run.row(8), "Enter option");
         EXPECT_EQ(run.screen().cell(1, 1).foreground, Color::white);
+        if (alert.empty()) return;
+        int row = 1;
+        while (row < Screen::rows && held->row_text(row) != alert) ++row;
+        const std::vector<test::Shown> shown = {
+            {row, 1, alert, Color::light_red, Color::black},
+            {row + 1, 1, "Press ENTER to continue ", Color::light_red, Color::black}};
+        EXPECT_EQ(test::differences(*held, shown), "") << test::text_of(*held);
     }
 
     void expect_old_results() const {
@@ -38,32 +50,43 @@ TEST_F(EngineRun, StartsOnCompleteInputWithNothingInItsWay) {
 }
 
 TEST_F(EngineRun, AFailureIsHeldOnTheScreenAndStoresNothing) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"true", "EMPTY KELDRIX.OUT FILE!"},
-        {": > KELDRIX.OUT", "EMPTY KELDRIX.OUT FILE!"},
-        {"echo 1Half > KELDRIX.OUT; echo 'TABLE2 is missing' >&2; exit 1", "TABLE2 is missing"},
-        {"echo 1Half > KELDRIX.OUT; kill -KILL $$", "KELDRIX stopped early"},
+    const std::string stopped = "KELDRIX stopped early; no results were stored";
+    const struct {
+        std::string commands, message, alert;
+    } cases[] = {
+        {"true", "", "EMPTY KELDRIX.OUT FILE!"},
+        {": > KELDRIX.OUT", "", "EMPTY KELDRIX.OUT FILE!"},
+        {"echo 1Half > KELDRIX.OUT; echo 'TABLE2 is missing' >&2; exit 1", "TABLE2 is missing",
+         stopped},
+        {"echo 1Half > KELDRIX.OUT; kill -KILL $$", "", stopped},
     };
-    for (const auto& [commands, message] : cases) {
+    for (const auto& [commands, message, alert] : cases) {
         let_engine_do(commands);
-        expect_held_message(message);
+        expect_held_message(message, alert);
         expect_old_results();
     }
     sandbox.set("COMSPEC", "/missing");
-    expect_held_message("KELDRIX did not start");
+    expect_held_message("", "KELDRIX did not start; no results were stored");
     expect_old_results();
 }
 
-TEST_F(EngineRun, SkippedSamplesAreShownAndTheRestIsStored) {
+TEST_F(EngineRun, SkippedOrUnconvergedSamplesAreShownAndTheRestIsStored) {
     let_engine_do(std::string{writes_results} + "echo 'Sample 2 is too hot'; exit 2");
-    expect_held_message("Sample 2 is too hot");
+    expect_held_message("Sample 2 is too hot",
+                        "KELDRIX skipped at least one sample; the results say which and why");
     EXPECT_EQ(sandbox.read("WELLS.KLD"), new_results);
+
+    std::filesystem::remove("WELLS.KLD");
+    let_engine_do("printf '1Salt\\n CONVERGENCE NOT REACHED IN 200 ITERATIONS.\\n' > KELDRIX.OUT");
+    expect_held_message("",
+                        "At least one sample did not converge; its results are for checking only");
+    EXPECT_THAT(sandbox.read("WELLS.KLD"), HasSubstr("CONVERGENCE NOT REACHED"));
 }
 
 TEST_F(EngineRun, AFailedCopyIsShown) {
     std::filesystem::remove("WELLS.KLD");
     std::filesystem::create_directory("WELLS.KLD");
-    expect_held_message("WELLS.KLD: ");
+    expect_held_message("", "WELLS.KLD: permission denied; the results are only in KELDRIX.PRN");
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
 }
 

@@ -1,9 +1,12 @@
 // A full disk or a write-protected file while KLDXINPT writes: the user mends it, nothing is lost.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/speciation_input/kldxinpt_test.h"
 
@@ -29,6 +32,13 @@ private:
     rlimit before_{};
 };
 
+/// The rows of a screen, without trailing blanks.
+std::vector<std::string> rows_of(const Screen& screen) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= Screen::rows; ++row) rows.push_back(screen.row_text(row));
+    return rows;
+}
+
 using WriteFailure = Kldxinpt;
 
 TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
@@ -43,7 +53,10 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     EXPECT_FALSE(disk);
     const Screen* waiting = run.screen_with("Press ENTER when ready");
     ASSERT_NE(waiting, nullptr);
-    EXPECT_THAT(test::text_of(*waiting), HasSubstr("KELDRIX.DAT: disk full"));
+    const auto rows = rows_of(*waiting);
+    const auto message = std::ranges::find(rows, "KELDRIX.DAT: disk full");
+    ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+    EXPECT_EQ(message[1], "Press ENTER when ready");
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 39U);
     EXPECT_EQ(input_line(1, 2), "Typed");
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
@@ -64,6 +77,22 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
     EXPECT_TRUE(run.still_waiting());
     EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
+}
+
+// An old result that cannot be removed ends the run: its name, then the error's number, to ENTER.
+TEST_F(WriteFailure, AnOldResultThatCannotBeRemovedEndsTheRun) {
+    sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
+    fs::create_directory("TABLES.OUT");
+    const auto run = run_kldxinpt({"1", enter});
+    const Screen* ending = run.screen_with("Error #");
+    ASSERT_NE(ending, nullptr);
+    const auto rows = rows_of(*ending);
+    const auto message = std::ranges::find(rows, "TABLES.OUT: permission denied");
+    ASSERT_NE(message, rows.end()) << test::text_of(*ending);
+    EXPECT_THAT(message[1], StartsWith(" 70 "));
+    EXPECT_EQ(message[2], "Error #");
+    EXPECT_FALSE(run.still_waiting());
+    EXPECT_FALSE(sandbox.exists("KELDRIX.PRN"));
 }
 
 }  // namespace
