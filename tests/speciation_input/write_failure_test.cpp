@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -64,19 +65,36 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Typed");
 }
 
+// The message is in the screen's white, also where it follows the alert of a skipped sample.
 TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
-    sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
-    sandbox.write("KELDRIX.PRN", "old");
-    fs::permissions("KELDRIX.PRN", fs::perms::owner_read);
-    const test::Meanwhile unprotect{[&] {
-        EXPECT_EQ(sandbox.read("KELDRIX.PRN"), "old");
-        fs::permissions("KELDRIX.PRN", fs::perms::owner_read | fs::perms::owner_write);
-    }};
-    const auto run = run_kldxinpt({"1", unprotect, enter});
-    EXPECT_TRUE(run.showed("KELDRIX.PRN: permission denied"));
-    EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
-    EXPECT_TRUE(run.still_waiting());
-    EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
+    const std::pair<std::string, Inputs> cases[] = {
+        {std::string{writes_results}, {}},
+        {std::string{writes_results} + "exit 2", {enter}},
+    };
+    for (const auto& [engine, after_alert] : cases) {
+        let_engine_do(engine);
+        sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
+        sandbox.write("KELDRIX.PRN", "old");
+        fs::permissions("KELDRIX.PRN", fs::perms::owner_read);
+        const test::Meanwhile unprotect{[&] {
+            EXPECT_EQ(sandbox.read("KELDRIX.PRN"), "old");
+            fs::permissions("KELDRIX.PRN", fs::perms::owner_read | fs::perms::owner_write);
+        }};
+        const auto run = run_kldxinpt(Inputs{"1"} + after_alert + Inputs{unprotect, enter});
+        const Screen* waiting = run.screen_with("Press ENTER when ready");
+        ASSERT_NE(waiting, nullptr) << engine;
+        const auto rows = rows_of(*waiting);
+        const auto message = std::ranges::find(rows, "KELDRIX.PRN: permission denied");
+        ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+        const int row = static_cast<int>(message - rows.begin()) + 1;
+        const std::vector<test::Shown> shown = {
+            {row, 1, "KELDRIX.PRN: permission denied", Color::white},
+            {row + 1, 1, "Press ENTER when ready", Color::white}};
+        EXPECT_EQ(test::differences(*waiting, shown), "") << engine;
+        EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
+        EXPECT_TRUE(run.still_waiting());
+        EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
+    }
 }
 
 // An old result that cannot be removed ends the run: its name, then the error's number, to ENTER.
