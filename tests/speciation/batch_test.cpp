@@ -116,6 +116,14 @@ TEST_F(Keldrix, TheSaturationTableLeavesBlankWhatIsNotKnown) {
               "      -3.000      -4.000      -4.500            ");
 }
 
+// A total is no species of the solution: only what was entered is shown, in its columns. 18 mg/L
+// of silica, at 60.0843 g/mol in 18 ppm of solutes, is 2.996E-04 mol/kg.
+TEST_F(Keldrix, ATotalShowsOnlyItsAnalyticalValues) {
+    run_sample({.analysis = {{SiO2Total, 18}}});
+    EXPECT_THAT(pages,
+                Contains("  34  SiO2 tot  0       18.000" + std::string(23, ' ') + "2.996E-04"));
+}
+
 TEST_F(Keldrix, LongTablesGoOnOnNewPages) {
     sandbox.write("TABLE3", repeated("12 ", 60) + repeated("999 ", 237));
     sandbox.write("TABLE4", repeated("0 ", 40) + repeated("999 ", 257));
