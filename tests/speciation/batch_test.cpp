@@ -168,7 +168,8 @@ TEST_F(Keldrix, WarningsLetTheRunGoOn) {
     SampleBlock block{.analysis = {{Na, 100}, {Fulvate, 1}, {Ferrous, 1}, {Ferric, 1}},
                       .further_lines =
                           "CUN   87      0.50000 298      1.00000\r\n"
-                          "LOKT 544      0.50000\r\n"};
+                          "LOKT 544      0.50000\r\n"
+                          "SIGM 298      0.10000\r\n"};
     EXPECT_EQ(run_sample(block), all_computed);
     for (const char* warning :
          {"ERROR IN INPUT CHARGE BALANCE", "ERROR IN CALCULATED CHARGE BALANCE",
@@ -178,7 +179,8 @@ TEST_F(Keldrix, WarningsLetTheRunGoOn) {
     }
     for (const char* warning :
          {" WARNING: KELDRIX.DAT, line 20: there is no species 298; its value is passed over.",
-          " WARNING: KELDRIX.DAT, line 21: there is no reaction 544; its value is passed over."}) {
+          " WARNING: KELDRIX.DAT, line 21: there is no reaction 544; its value is passed over.",
+          " WARNING: KELDRIX.DAT, line 22: there is no species 298; its value is passed over."}) {
         EXPECT_THAT(test::lines_of(screen), Contains(warning));
         EXPECT_THAT(pages, Contains(warning));
     }
