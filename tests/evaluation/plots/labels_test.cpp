@@ -2,10 +2,13 @@
 // for a screen of 40 columns, and twice as far across on a screen of 80.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "evaluation/plots/plots.h"
+#include "evaluation/plots/vector_font.h"
 #include "tests/evaluation/plots/waters.h"
 #include "tests/support/dialogue.h"
 #include "tests/support/screen_table.h"
@@ -285,6 +288,262 @@ TEST(DiagramLabels, StiffPanelsAndTheMixture) {
          {{21, 10, "Two values the same"}, {22, 10, "Press ENTER to continue? "}}},
     };
     expect_labels(cases);
+}
+
+/// The part of the screen a diagram draws in, and the world it maps there.
+struct Frame {
+    GraphicsMode mode;
+    std::optional<PixelBox> viewport;
+    Point bottom_left, top_right;
+};
+
+/// What a diagram draws in strokes from a point of its world: a text in the vector font, or a
+/// drawing string.
+struct Stroked {
+    Point start;
+    std::string text;
+    Ink ink;
+    bool is_drawing_string = false;
+    TextSize size = TextSize::normal;
+};
+
+struct StrokeCase {
+    std::string_view name;
+    PlotSelector selector;
+    Graphics graphics;
+    Inputs keys;
+    Frame frame;
+    std::vector<Stroked> texts;     ///< nothing else is drawn in their boxes
+    std::vector<Stroked> touching;  ///< they meet the lines they mark
+};
+
+Canvas drawn_alone(const Frame& frame, const Stroked& stroked) {
+    Canvas canvas{frame.mode};
+    if (frame.viewport) canvas.set_viewport(frame.viewport->top_left, frame.viewport->bottom_right);
+    canvas.set_window(frame.bottom_left, frame.top_right);
+    if (stroked.is_drawing_string) {
+        canvas.move_pen(stroked.start);
+        canvas.draw("C" + std::to_string(stroked.ink) + stroked.text);
+    } else {
+        draw_vector_text(canvas, stroked.start, stroked.ink, stroked.text, stroked.size);
+    }
+    return canvas;
+}
+
+/// Which pixels of `expected` the diagram lacks or, when `alone`, which others it sets in their
+/// box.
+std::string stroke_differences(const Canvas& shown, const Canvas& expected, bool alone) {
+    std::optional<PixelBox> box;
+    int missing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const Ink ink = expected.ink_at({x, y});
+            if (ink == 0) continue;
+            if (shown.ink_at({x, y}) != ink) ++missing;
+            if (!box) box = PixelBox{{x, y}, {x, y}};
+            box->top_left = {std::min(box->top_left.x, x), std::min(box->top_left.y, y)};
+            box->bottom_right = {std::max(box->bottom_right.x, x),
+                                 std::max(box->bottom_right.y, y)};
+        }
+    }
+    if (!box) return "nothing to draw";
+    int stray = 0;
+    for (int y = box->top_left.y; alone && y <= box->bottom_right.y; ++y) {
+        for (int x = box->top_left.x; x <= box->bottom_right.x; ++x) {
+            if (expected.ink_at({x, y}) == 0 && shown.ink_at({x, y}) != 0) ++stray;
+        }
+    }
+    if (missing == 0 && stray == 0) return "";
+    return std::to_string(missing) + " pixels missing, " + std::to_string(stray) + " stray";
+}
+
+void expect_strokes(const std::vector<StrokeCase>& cases) {
+    for (const StrokeCase& each : cases) {
+        const Transcript run = run_dialogue(
+            [&](Console& console) {
+                draw_plots(console, {.graphics = each.graphics}, each.selector);
+            },
+            each.keys);
+        const Canvas& shown = run.screen().canvas().value();
+        for (const bool alone : {true, false}) {
+            for (const Stroked& stroked : alone ? each.texts : each.touching) {
+                EXPECT_EQ(stroke_differences(shown, drawn_alone(each.frame, stroked), alone), "")
+                    << each.name << ": " << stroked.text << " at (" << stroked.start.x << ", "
+                    << stroked.start.y << ")";
+            }
+        }
+    }
+}
+
+/// The vector texts of the summary and its ratio chart, in the inks of their prefixes 1, 2 and 3.
+struct PrefixInks {
+    Ink first, second, third;
+};
+
+std::vector<Stroked> summary_texts(PrefixInks ink) {
+    std::vector<Stroked> texts = {
+        {{125, 2}, "1", ink.first},
+        {{121, 33.3f}, "10", ink.first},
+        {{117, 66.6f}, "100", ink.first},
+        {{113, 99}, "1000", ink.first},
+        {{168, 50}, "10K", ink.first},
+        {{164, 75}, "100K", ink.first},
+        {{160, 99}, "1000K", ink.first},
+        {{53, 10}, "Cl", ink.third},
+        {{53, 50}, "HCO3", ink.second},
+        {{53, 90}, "SO4", ink.first},
+        {{80, 10}, "Na", ink.third},
+        {{80, 50}, "Mg", ink.second},
+        {{80, 90}, "Ca", ink.first},
+        {{21, 105}, "SiO2", ink.second},
+        {{1, 103}, "100%", ink.first},
+        {{1, 110}, "PERCENT IONS", ink.first, false, TextSize::doubled},
+    };
+    const std::string_view salinity = "BRINESALT BRACKFRESH";
+    for (std::size_t i = 1; i <= salinity.size(); ++i) {
+        const char letter = salinity[i - 1];
+        if (letter != ' ') texts.push_back({{195, 101 - 5.0f * i}, {letter}, ink.first});
+    }
+    return texts;
+}
+
+std::vector<Stroked> ratio_chart_texts(PrefixInks ink) {
+    return {
+        {{2, 44}, "SEA", ink.third},           {{2, 51}, "50%", ink.first},
+        {{10, -6}, "Na/(Na+Cl)", ink.first},   {{40, -16}, "Na/(Na+K)", ink.first},
+        {{70, -6}, "Ca/(Ca+Mg)", ink.first},   {{100, -16}, "Ca/(Ca+SO4)", ink.first},
+        {{130, -6}, "Bi/(Bi+Si)", ink.first},  {{185, 5}, "CAL", ink.first},
+        {{185, 35}, "GYP", ink.third},         {{185, 65}, "HAL", ink.second},
+        {{157, -16}, "%TOTAL MEQ", ink.first}, {{184, -6}, "SEA", ink.third},
+    };
+}
+
+/// Ticks of the salinity-hazard frame, between conductivities of 100 and 5000 and SARs of 0 and
+/// 30.
+std::vector<Stroked> sar_ticks() {
+    const float left = 2;
+    const float right = std::log10(5000.0f);
+    std::vector<Stroked> ticks;
+    for (int sar = 0; sar <= 30; sar += 5) {
+        ticks.push_back({{left, static_cast<float>(sar)}, "R5", 2, true});
+        ticks.push_back({{right, static_cast<float>(sar)}, "L5", 2, true});
+    }
+    ticks.push_back({{3, 0}, "U5", 2, true});
+    ticks.push_back({{3, 30}, "D5", 2, true});
+    for (const float conductivity : {200, 300, 400, 500, 2000, 3000, 4000, 5000}) {
+        ticks.push_back({{std::log10(conductivity), 0}, "U3", 2, true});
+        ticks.push_back({{std::log10(conductivity), 30}, "D3", 2, true});
+    }
+    return ticks;
+}
+
+/// The scale of a panel of Stiff diagrams of 300 units, in small digits, and its ticks.
+constexpr std::string_view small_zero = "E1R1F1D2G1L1H1U2";
+constexpr std::string_view small_one = "E1D4R1BL2L1BU3";
+
+std::vector<Stroked> stiff_scale(float centre) {
+    const std::string one{small_one};
+    const std::string ten = one + "BR5" + std::string{small_zero};
+    const std::string hundred = ten + "BR5" + std::string{small_zero};
+    const std::string thousand = hundred + "BR5" + std::string{small_zero};
+    return {
+        {{centre + 30 - 2, 75}, one, 15, true},        {{centre - 30 - 2, 75}, one, 15, true},
+        {{centre + 60 - 5, 75}, ten, 15, true},        {{centre - 60 - 5, 75}, ten, 15, true},
+        {{centre + 90 - 8, 75}, hundred, 15, true},    {{centre - 90 - 7, 75}, hundred, 15, true},
+        {{centre + 120 - 10, 75}, thousand, 15, true}, {{centre - 120 - 9, 75}, thousand, 15, true},
+        {{centre, 38}, "BR5BU1" + one, 15, true}};
+}
+
+std::vector<Stroked> stiff_ticks(float centre) {
+    std::vector<Stroked> ticks;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int decade = 1; decade <= 5; ++decade) {
+            ticks.push_back({{centre + side * 30 * decade, 50}, "U4", 15, true});
+        }
+        for (int decade = 1; decade <= 3; ++decade) {
+            for (const float y : {490, 470, 450}) {
+                ticks.push_back({{centre + side * 30 * decade, y}, "U2", 15, true});
+            }
+        }
+        for (int multiple = 2; multiple <= 9; ++multiple) {
+            for (int decade = 0; decade < 5; ++decade) {
+                const float distance =
+                    30.0f * decade + std::trunc(30 * std::log10(static_cast<float>(multiple)));
+                if (distance > 148) continue;
+                ticks.push_back(
+                    {{centre + side * distance, 50}, multiple == 5 ? "U1U1" : "U1", 15, true});
+            }
+        }
+    }
+    return ticks;
+}
+
+TEST(DiagramLabels, StrokesAtTheirPlaces) {
+    const Frame summary{GraphicsMode::ega_high, PixelBox{{1, 1}, {310, 180}}, {0, 0}, {200, 130}};
+    const Frame ratio_chart{
+        GraphicsMode::ega_high, PixelBox{{320, 1}, {630, 180}}, {0, -20}, {200, 105}};
+    const Frame cga_summary{
+        GraphicsMode::cga_medium, PixelBox{{1, 1}, {310, 180}}, {0, 0}, {200, 130}};
+    const Frame cga_ratio_chart{
+        GraphicsMode::cga_medium, PixelBox{{1, 1}, {310, 180}}, {0, -20}, {200, 105}};
+    const Frame mixture{GraphicsMode::cga_medium, PixelBox{{1, 1}, {310, 150}}, {0, 0}, {200, 110}};
+    const Frame sar{
+        GraphicsMode::ega_high, {}, {std::log10(50.0f), -11}, {std::log10(7000.0f), 31}};
+    const Frame stiff{GraphicsMode::ega_high, {}, {0, 0}, {650, 500}};
+
+    std::vector<Stroked> stiff_strokes;
+    std::vector<Stroked> stiff_tick_strokes;
+    for (const float centre : {150, 470}) {
+        for (Stroked& each : stiff_scale(centre)) stiff_strokes.push_back(each);
+        for (Stroked& each : stiff_ticks(centre)) stiff_tick_strokes.push_back(each);
+    }
+
+    const std::vector<StrokeCase> cases = {
+        {"summary",
+         SummaryGraphic{brackish()},
+         Graphics::ega,
+         {},
+         summary,
+         summary_texts({15, 9, 14}),
+         {}},
+        {"ratio chart",
+         SummaryGraphic{brackish()},
+         Graphics::ega,
+         {},
+         ratio_chart,
+         ratio_chart_texts({15, 9, 14}),
+         {}},
+        {"summary on CGA",
+         SummaryGraphic{brackish()},
+         Graphics::cga_medium,
+         {},
+         cga_summary,
+         summary_texts({3, 2, 1}),
+         {}},
+        {"ratio chart on CGA",
+         SummaryGraphic{brackish()},
+         Graphics::cga_medium,
+         {' '},
+         cga_ratio_chart,
+         ratio_chart_texts({3, 2, 1}),
+         {}},
+        {"mixture arrow heads",
+         MixturePlot{},
+         Graphics::cga_medium,
+         {},
+         mixture,
+         {},
+         {{{40, 38}, "U3G4R4", 2, true}, {{55, 38}, "U3F3L3", 1, true}}},
+        {"sar ticks", SequencePlot{PlotType::sar}, Graphics::ega, {}, sar, {}, sar_ticks()},
+        {"stiff scales",
+         SequencePlot{PlotType::stiff_6, {brackish()}},
+         Graphics::ega,
+         {},
+         stiff,
+         stiff_strokes,
+         stiff_tick_strokes},
+    };
+    expect_strokes(cases);
 }
 
 }  // namespace
