@@ -478,6 +478,24 @@ std::vector<Stroked> stiff_ticks(float centre) {
     return ticks;
 }
 
+/// Ticks every 20 percent on the sides of both triangles of the large Piper diagram.
+std::vector<Stroked> piper_ticks(Ink ink) {
+    const float stretch = 1.4f;
+    const float cos60 = 0.5f;
+    const float sin60 = std::sqrt(3.0f) / 2;
+    std::vector<Stroked> ticks;
+    for (const float left : {0, 116}) {
+        for (int j = 1; j <= 4; ++j) {
+            const float along = 20.0f * j;
+            const float y = stretch * along * sin60;
+            ticks.push_back({{along + left, -1}, "D2", ink, true});
+            ticks.push_back({{along * cos60 + left - 1, y + 1}, "H2", ink, true});
+            ticks.push_back({{100 - along * cos60 + left + 1, y + 1}, "E2", ink, true});
+        }
+    }
+    return ticks;
+}
+
 TEST(DiagramLabels, StrokesAtTheirPlaces) {
     const Frame summary{GraphicsMode::ega_high, PixelBox{{1, 1}, {310, 180}}, {0, 0}, {200, 130}};
     const Frame ratio_chart{
@@ -490,6 +508,24 @@ TEST(DiagramLabels, StrokesAtTheirPlaces) {
     const Frame sar{
         GraphicsMode::ega_high, {}, {std::log10(50.0f), -11}, {std::log10(7000.0f), 31}};
     const Frame stiff{GraphicsMode::ega_high, {}, {0, 0}, {650, 500}};
+    const Frame bdp{GraphicsMode::ega_high, {}, {-0.2f, -0.2f}, {1.02f, 1.02f}};
+    const Frame piper{GraphicsMode::ega_high, {}, {-16, -16}, {262, 262}};
+
+    // A SAR of 10 at a conductivity of 500; Na/(Na+Cl) and Ca/(Ca+SO4) of a half.
+    PlottedAnalysis well = brackish();
+    well.conductivity = 500;
+    // Half Na and half Ca, half Cl and half SO4: the cation point on the base at (50, 0), the
+    // anion point at (191, 60.6) and the diamond point at (133, 201.3).
+    PlottedAnalysis mixed = brackish();
+    mixed.percent_meq = ions({{Na, 50}, {Ca, 50}, {Cl, 50}, {SO4, 50}});
+    const std::string plus = "BU3 D6 BU3 BL3 R6";
+    const std::string piper_plus = "BL2R4BL2BU3D6";
+    const float sin60 = std::sqrt(3.0f) / 2;
+    std::vector<Stroked> piper_strokes = piper_ticks(3);
+    for (const Point point :
+         {Point{50, 0}, Point{191, 50 * 1.4f * sin60}, Point{133, 166 * 1.4f * sin60}}) {
+        piper_strokes.push_back({point, piper_plus, 14, true});
+    }
 
     std::vector<Stroked> stiff_strokes;
     std::vector<Stroked> stiff_tick_strokes;
@@ -535,6 +571,27 @@ TEST(DiagramLabels, StrokesAtTheirPlaces) {
          {},
          {{{40, 38}, "U3G4R4", 2, true}, {{55, 38}, "U3F3L3", 1, true}}},
         {"sar ticks", SequencePlot{PlotType::sar}, Graphics::ega, {}, sar, {}, sar_ticks()},
+        {"shown symbol",
+         SequencePlot{PlotType::sar, {well}},
+         Graphics::ega,
+         {},
+         sar,
+         {{{std::log10(500.0f), 10}, plus, 11, true}},
+         {}},
+        {"final symbol",
+         LastEntryPlot{PlotType::bdp, well},
+         Graphics::ega,
+         {escape},
+         bdp,
+         {},
+         {{{0.5f, 0.5f}, plus, 14, true}}},
+        {"piper frame and symbols",
+         LastEntryPlot{PlotType::piper, mixed},
+         Graphics::ega,
+         {},
+         piper,
+         {},
+         piper_strokes},
         {"stiff scales",
          SequencePlot{PlotType::stiff_6, {brackish()}},
          Graphics::ega,
