@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text.h"
 #include "evaluation/plots/plots.h"
 #include "evaluation/plots/vector_font.h"
 #include "tests/evaluation/plots/waters.h"
@@ -305,6 +306,7 @@ struct Stroked {
     Ink ink;
     bool is_drawing_string = false;
     TextSize size = TextSize::normal;
+    bool along_a_line = false;  ///< drawn over a frame line, where running on shows nothing
 };
 
 struct StrokeCase {
@@ -330,9 +332,28 @@ Canvas drawn_alone(const Frame& frame, const Stroked& stroked) {
     return canvas;
 }
 
-/// Which pixels of `expected` the diagram lacks or, when `alone`, which others it sets in their
-/// box.
-std::string stroke_differences(const Canvas& shown, const Canvas& expected, bool alone) {
+/// The drawing string with its last move, if it draws, one unit longer: a stroke that runs too
+/// far sets the pixels that this adds.
+std::optional<std::string> lengthened(std::string_view strokes) {
+    std::string moves;
+    for (const char each : strokes) {
+        if (each != ' ') moves += each;
+    }
+    std::size_t digits = moves.size();
+    while (digits > 0 && is_digit(moves[digits - 1])) --digits;
+    if (digits == 0 || std::string_view{"UDLREFGH"}.find(moves[digits - 1]) == std::string::npos) {
+        return std::nullopt;
+    }
+    if (digits >= 2 && moves[digits - 2] == 'B') return std::nullopt;
+    const int length = digits == moves.size() ? 1 : std::stoi(moves.substr(digits));
+    return moves.substr(0, digits) + std::to_string(length + 1);
+}
+
+/// Which pixels of the stroke the diagram lacks or sets beyond its end and, when `alone`, which
+/// others it sets in the stroke's box.
+std::string stroke_differences(const Canvas& shown, const Frame& frame, const Stroked& stroked,
+                               bool alone) {
+    const Canvas expected = drawn_alone(frame, stroked);
     std::optional<PixelBox> box;
     int missing = 0;
     for (int y = 0; y < expected.height(); ++y) {
@@ -353,8 +374,24 @@ std::string stroke_differences(const Canvas& shown, const Canvas& expected, bool
             if (expected.ink_at({x, y}) == 0 && shown.ink_at({x, y}) != 0) ++stray;
         }
     }
-    if (missing == 0 && stray == 0) return "";
-    return std::to_string(missing) + " pixels missing, " + std::to_string(stray) + " stray";
+    int beyond = 0;
+    const auto longer = stroked.is_drawing_string && !stroked.along_a_line
+                            ? lengthened(stroked.text)
+                            : std::nullopt;
+    if (longer) {
+        Stroked further = stroked;
+        further.text = *longer;
+        const Canvas overlong = drawn_alone(frame, further);
+        for (int y = 0; y < overlong.height(); ++y) {
+            for (int x = 0; x < overlong.width(); ++x) {
+                if (overlong.ink_at({x, y}) == 0 || expected.ink_at({x, y}) != 0) continue;
+                if (shown.ink_at({x, y}) == stroked.ink) ++beyond;
+            }
+        }
+    }
+    if (missing == 0 && stray == 0 && beyond == 0) return "";
+    return std::to_string(missing) + " pixels missing, " + std::to_string(stray) + " stray, " +
+           std::to_string(beyond) + " beyond its end";
 }
 
 void expect_strokes(const std::vector<StrokeCase>& cases) {
@@ -367,7 +404,7 @@ void expect_strokes(const std::vector<StrokeCase>& cases) {
         const Canvas& shown = run.screen().canvas().value();
         for (const bool alone : {true, false}) {
             for (const Stroked& stroked : alone ? each.texts : each.touching) {
-                EXPECT_EQ(stroke_differences(shown, drawn_alone(each.frame, stroked), alone), "")
+                EXPECT_EQ(stroke_differences(shown, each.frame, stroked, alone), "")
                     << each.name << ": " << stroked.text << " at (" << stroked.start.x << ", "
                     << stroked.start.y << ")";
             }
@@ -425,14 +462,19 @@ std::vector<Stroked> sar_ticks() {
     const float right = std::log10(5000.0f);
     std::vector<Stroked> ticks;
     for (int sar = 0; sar <= 30; sar += 5) {
-        ticks.push_back({{left, static_cast<float>(sar)}, "R5", 2, true});
-        ticks.push_back({{right, static_cast<float>(sar)}, "L5", 2, true});
+        const bool on_edge = sar == 0 || sar == 30;
+        const Point at_left{left, static_cast<float>(sar)};
+        const Point at_right{right, static_cast<float>(sar)};
+        ticks.push_back({at_left, "R5", 2, true, TextSize::normal, on_edge});
+        ticks.push_back({at_right, "L5", 2, true, TextSize::normal, on_edge});
     }
     ticks.push_back({{3, 0}, "U5", 2, true});
     ticks.push_back({{3, 30}, "D5", 2, true});
     for (const float conductivity : {200, 300, 400, 500, 2000, 3000, 4000, 5000}) {
-        ticks.push_back({{std::log10(conductivity), 0}, "U3", 2, true});
-        ticks.push_back({{std::log10(conductivity), 30}, "D3", 2, true});
+        const bool on_edge = conductivity == 5000;
+        const float x = std::log10(conductivity);
+        ticks.push_back({{x, 0}, "U3", 2, true, TextSize::normal, on_edge});
+        ticks.push_back({{x, 30}, "D3", 2, true, TextSize::normal, on_edge});
     }
     return ticks;
 }
@@ -458,7 +500,8 @@ std::vector<Stroked> stiff_ticks(float centre) {
     std::vector<Stroked> ticks;
     for (const float side : {-1.0f, 1.0f}) {
         for (int decade = 1; decade <= 5; ++decade) {
-            ticks.push_back({{centre + side * 30 * decade, 50}, "U4", 15, true});
+            ticks.push_back(
+                {{centre + side * 30 * decade, 50}, "U4", 15, true, TextSize::normal, decade == 5});
         }
         for (int decade = 1; decade <= 3; ++decade) {
             for (const float y : {490, 470, 450}) {
