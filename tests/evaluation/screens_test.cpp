@@ -98,7 +98,8 @@ TEST_F(Screens, TitleAndMainMenu) {
          {{6, 20, "      Version 8.10L  --  9/94", light_cyan},
           {8, 20, "WATER ANALYSIS INTERPRETATION PROGRAM", light_cyan},
           {9, 20, "       AND PIPER DIAGRAM PLOT", light_cyan},
-          // Below the credit lines, whose wording is ours to choose.
+          {11, 20, "   A program of the Vantorel suite", light_cyan},
+          {12, 20, "  for hydrogeologists and students", light_cyan},
           {15, 1, "Press ENTER to continue ", yellow}}},
     };
     expect_screens(from_title, from_the_title);
@@ -1601,6 +1602,9 @@ TEST_F(Screens, TheMonochromeScheme) {
         {"constituent table",
          view + Inputs{enter},
          {{3, 15, "Input units", white, black}, {4, 28, "mg/L", white, black}}},
+        {"checks",
+         typed(hard_water()) + Inputs{"3"},
+         {{4, 15, " Anion-cation balance: 100*(C-A)/(C+A)   =  ", white, black}}},
     };
     expect_screens(monochrome, cases);
 
