@@ -528,6 +528,23 @@ std::vector<Stroked> piper_ticks(Ink ink) {
     return ticks;
 }
 
+/// Ticks every 20 percent on the upper sides of the small Piper diagram beside the comparison.
+std::vector<Stroked> small_piper_ticks() {
+    const float stretch = 5;
+    const float cos60 = 0.5f;
+    const float sin60 = std::sqrt(3.0f) / 2;
+    std::vector<Stroked> ticks;
+    for (const float offset : {0, 44}) {
+        for (int j = 1; j <= 4; ++j) {
+            const float along = 8.0f * j;
+            const float y = 300 + stretch * along * sin60 + 1;
+            ticks.push_back({{along * cos60 + 105 + offset - 1, y}, "H1", 7, true});
+            ticks.push_back({{40 - along * cos60 + 105 + offset + 1, y}, "E1", 7, true});
+        }
+    }
+    return ticks;
+}
+
 TEST(DiagramLabels, StrokesAtTheirPlaces) {
     const Frame summary{GraphicsMode::ega_high, PixelBox{{1, 1}, {310, 180}}, {0, 0}, {200, 130}};
     const Frame ratio_chart{
@@ -540,6 +557,7 @@ TEST(DiagramLabels, StrokesAtTheirPlaces) {
     const Frame sar{
         GraphicsMode::ega_high, {}, {std::log10(50.0f), -11}, {std::log10(7000.0f), 31}};
     const Frame stiff{GraphicsMode::ega_high, {}, {0, 0}, {650, 500}};
+    const Frame comparison{GraphicsMode::ega_high, {}, {-10, -60}, {197, 660}};
     const Frame bdp{GraphicsMode::ega_high, {}, {-0.2f, -0.2f}, {1.02f, 1.02f}};
     const Frame piper{GraphicsMode::ega_high, {}, {-16, -16}, {262, 262}};
 
@@ -624,6 +642,14 @@ TEST(DiagramLabels, StrokesAtTheirPlaces) {
          piper,
          {},
          piper_strokes},
+        {"ticks beside the comparison",
+         ComparisonPlot{{.name = "Lime", .concentration_mg_l = ions({{Ca, 40}})},
+                        {.name = "Salt", .concentration_mg_l = ions({{Na, 40}})}},
+         Graphics::ega,
+         {},
+         comparison,
+         {},
+         small_piper_ticks()},
         {"stiff scales",
          SequencePlot{PlotType::stiff_6, {brackish()}},
          Graphics::ega,
