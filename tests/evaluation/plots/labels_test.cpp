@@ -338,31 +338,46 @@ std::optional<std::string> lengthened(std::string_view strokes) {
     return moves.substr(0, digits) + std::to_string(length + 1);
 }
 
+/// Counts the pixels of `area` for which `counts` holds.
+template <typename Test>
+int count_pixels(PixelBox area, Test counts) {
+    int found = 0;
+    for (int y = area.top_left.y; y <= area.bottom_right.y; ++y) {
+        for (int x = area.top_left.x; x <= area.bottom_right.x; ++x) {
+            if (counts(Pixel{x, y})) ++found;
+        }
+    }
+    return found;
+}
+
+/// The smallest box round the pixels that `canvas` sets.
+std::optional<PixelBox> box_of(const Canvas& canvas) {
+    std::optional<PixelBox> box;
+    count_pixels(canvas.bounds(), [&](Pixel pixel) {
+        if (canvas.ink_at(pixel) == 0) return false;
+        if (!box) box = PixelBox{pixel, pixel};
+        box->top_left = {std::min(box->top_left.x, pixel.x), std::min(box->top_left.y, pixel.y)};
+        box->bottom_right = {std::max(box->bottom_right.x, pixel.x),
+                             std::max(box->bottom_right.y, pixel.y)};
+        return true;
+    });
+    return box;
+}
+
 /// Which pixels of the stroke the diagram lacks or sets beyond its end and, when `alone`, which
 /// others it sets in the stroke's box.
 std::string stroke_differences(const Canvas& shown, const Frame& frame, const Stroked& stroked,
                                bool alone) {
     const Canvas expected = drawn_alone(frame, stroked);
-    std::optional<PixelBox> box;
-    int missing = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const Ink ink = expected.ink_at({x, y});
-            if (ink == 0) continue;
-            if (shown.ink_at({x, y}) != ink) ++missing;
-            if (!box) box = PixelBox{{x, y}, {x, y}};
-            box->top_left = {std::min(box->top_left.x, x), std::min(box->top_left.y, y)};
-            box->bottom_right = {std::max(box->bottom_right.x, x),
-                                 std::max(box->bottom_right.y, y)};
-        }
-    }
+    const auto box = box_of(expected);
     if (!box) return "nothing to draw";
-    int stray = 0;
-    for (int y = box->top_left.y; alone && y <= box->bottom_right.y; ++y) {
-        for (int x = box->top_left.x; x <= box->bottom_right.x; ++x) {
-            if (expected.ink_at({x, y}) == 0 && shown.ink_at({x, y}) != 0) ++stray;
-        }
-    }
+    const int missing = count_pixels(*box, [&](Pixel pixel) {
+        const Ink ink = expected.ink_at(pixel);
+        return ink != 0 && shown.ink_at(pixel) != ink;
+    });
+    const int stray = !alone ? 0 : count_pixels(*box, [&](Pixel pixel) {
+        return expected.ink_at(pixel) == 0 && shown.ink_at(pixel) != 0;
+    });
     int beyond = 0;
     const auto longer = stroked.is_drawing_string && !stroked.along_a_line
                             ? lengthened(stroked.text)
@@ -371,12 +386,10 @@ std::string stroke_differences(const Canvas& shown, const Frame& frame, const St
         Stroked further = stroked;
         further.text = *longer;
         const Canvas overlong = drawn_alone(frame, further);
-        for (int y = 0; y < overlong.height(); ++y) {
-            for (int x = 0; x < overlong.width(); ++x) {
-                if (overlong.ink_at({x, y}) == 0 || expected.ink_at({x, y}) != 0) continue;
-                if (shown.ink_at({x, y}) == stroked.ink) ++beyond;
-            }
-        }
+        beyond = count_pixels(overlong.bounds(), [&](Pixel pixel) {
+            return overlong.ink_at(pixel) != 0 && expected.ink_at(pixel) == 0 &&
+                   shown.ink_at(pixel) == stroked.ink;
+        });
     }
     if (missing == 0 && stray == 0 && beyond == 0) return "";
     return std::to_string(missing) + " pixels missing, " + std::to_string(stray) + " stray, " +

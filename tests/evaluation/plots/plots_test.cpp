@@ -244,8 +244,10 @@ TEST(VectorFont, DrawsEachCharacterByItsStrokes) {
         draw_vector_text(drawn, {20, 50}, 9, std::string(2, character));
         Canvas expected{GraphicsMode::ega_high};
         expected.move_pen({20, 50});
-        const std::string lowered = is_digit(character) && character != '0' ? "BD2" : "";
-        expected.draw("C9" + lowered + std::string{strokes} + lowered + std::string{strokes});
+        std::string twice = is_digit(character) && character != '0' ? "BD2" : "";
+        twice += strokes;
+        twice += twice;
+        expected.draw("C9" + twice);
         EXPECT_TRUE(pixels_of(drawn) == pixels_of(expected)) << character;
     }
 }
