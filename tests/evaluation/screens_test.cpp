@@ -1611,6 +1611,10 @@ TEST_F(Screens, TheMonochromeScheme) {
         {"checks",
          typed(hard_water()) + Inputs{"3"},
          {{4, 15, " Anion-cation balance: 100*(C-A)/(C+A)   =  ", white, black}}},
+        // 2 meq/L of Na and 1 of Cl are out of balance by a third.
+        {"a balance out of range",
+         typed(sample({{Constituent::Na, 45.98f}, {Constituent::Cl, 35.453f}})) + Inputs{"3"},
+         {{4, 59, "  33.3", bright_white, black}}},
     };
     expect_screens(monochrome, cases);
 
