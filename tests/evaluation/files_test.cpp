@@ -151,6 +151,9 @@ TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheO
     const Screen* notice = run.screen_with("does not settle");
     ASSERT_NE(notice, nullptr);
     EXPECT_THAT(text_of(*notice),
+                HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
+        << "the progress of the batch, one water a line";
+    EXPECT_THAT(text_of(*notice),
                 HasSubstr("Sample Deep and 1 more\nThe density does not settle: ppm converted "
                           "with density 1"));
 }
