@@ -1,5 +1,7 @@
 // The texts of each diagram, held at their rows and columns. The large diagrams place their labels
 // for a screen of 40 columns, and twice as far across on a screen of 80.
+// What a diagram draws in strokes, texts of the vector font and drawing strings alike, is held by
+// its pixels: drawn alone on a blank canvas of the same frame, it must appear in the diagram.
 #include <gmock/gmock.h>
 
 #include <cmath>
