@@ -113,17 +113,6 @@ TEST_F(Ecosystem, PieChartsLabelOnlyTheSlicesThatCanBeSeen) {
     EXPECT_THAT(labels, testing::ElementsAre("WATER", "SOIL"));
 }
 
-/// Every pixel that `expected` sets is set in `picture`, in the same ink.
-testing::AssertionResult draws_over(const Canvas& picture, const Canvas& expected) {
-    int missing = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (const Ink ink = expected.ink_at({x, y}); ink != 0 && picture.ink_at({x, y}) != ink)
-                ++missing;
-    if (missing == 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << missing << " pixels are not drawn";
-}
-
 TEST(EcosystemFont, DrawsEachCharacterByItsStrokes) {
     struct Glyph {
         char character;
