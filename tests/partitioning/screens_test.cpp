@@ -235,6 +235,7 @@ TEST_F(Screens, PropertyEntry) {
          {{1, 10, "Sample name          = Test, pure"},
           {3, 10, "Molecular Weight     =  100 "},
           {5, 10, "Melt. Pt C         --> "}}},
+        {"boiling point", to_identity + Inputs{"100", "5.5"}, {{7, 10, "Boil. Pt C         --> "}}},
         {"identity reviewed",
          to_review,
          {{3, 20, "1. NAME"},
@@ -685,6 +686,11 @@ TEST_F(Screens, EvaluationMenu) {
             return run(keys);
         },
         cases);
+    // The number of the Kow to delete is typed well to the right of its question.
+    store = {};
+    const auto kow_to_delete = run(new_data + Inputs{"2", "5"});
+    EXPECT_EQ(std::pair(kow_to_delete.screen().row(), kow_to_delete.screen().column()),
+              std::pair(24, 60));
 }
 
 TEST_F(Screens, PropertyReport) {
@@ -1426,6 +1432,11 @@ TEST_F(Screens, GroundWater) {
           {9, 30, "MUST BE  >  ZERO "},
           {10, 10, "ENTER ZERO IF IT DOES NOT STOP"},
           {10, 50, " --> "}}},
+        {"a rate refused",
+         aquifer + Inputs{"2", "1", "1", "0", "-1"},
+         {{6, 50, " --> -1"},
+          {7, 20, "Value out of range"},
+          {8, 10, "ENTER MASS INJECTION RATE (LB/DAY)"}}},
         {"an end refused",
          aquifer + Inputs{"2", "1", "1", "0", "10", "-1"},
          {{11, 20, "THE TIME THE SOURCE STOPS MUST BE POSITIVE"}}},
