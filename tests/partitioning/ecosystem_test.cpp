@@ -171,7 +171,7 @@ TEST(EcosystemFont, DrawsEachCharacterByItsStrokes) {
         Canvas drawn{GraphicsMode::cga_medium};
         draw_font_text(drawn, {100, 50}, std::string{character} + "H", 3);
         EXPECT_TRUE(draws_over(drawn, expected));
-        EXPECT_TRUE(draws_over(expected, drawn));
+        EXPECT_TRUE(draws_over(expected, drawn)) << "and nothing more";
     }
 }
 
