@@ -1061,7 +1061,7 @@ TEST_F(Screens, HalfLife) {
           {19, 1, "MWT   =  180.156 "},
           {19, 40, "ThOD =  1.06567"},
           {20, 1, "%ThOD =  46.9"},
-          {20, 40, "HL   =  5.47"},
+          {20, 40, "HL   =  5.47097  days"},
           {21, 1, "Press ENTER to return to main menu ? "}}},
         {"too much BOD",
          glucose + Inputs{"n", "2", "5"},
