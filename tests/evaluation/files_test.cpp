@@ -144,6 +144,20 @@ TEST_F(FileInput, TheListStartsAgainUnlessTheFileHasNoRecords) {
     EXPECT_EQ(run_quorine(input_file("none") + Inputs{"1", enter, "12"}).exit_status, 0);
 }
 
+TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheOthers) {
+    sandbox.write("WELLS.H2O", lines_of({sample({{Na, 2e6}}, UnitCode::ppm, "Deep"), named("Fresh"),
+                                         sample({{Cl, 3e6}}, UnitCode::ppm, "Deeper")}));
+    const Transcript run = run_quorine(input_file("wells") + Inputs{"2", enter});
+    const Screen* notice = run.screen_with("does not settle");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_THAT(text_of(*notice),
+                HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
+        << "the progress of the batch, one water a line";
+    EXPECT_THAT(text_of(*notice),
+                HasSubstr("Sample Deep and 1 more\nThe density does not settle: ppm converted "
+                          "with density 1"));
+}
+
 TEST_F(FileInput, BatchesPassOverDamagedLinesAndSaySoOnce) {
     sandbox.write("WELLS.H2O", lines_of({named("First")}) + "\"Torn\", 1, 2\r\n\r\nnoise\r\n" +
                                    lines_of({sample({{Na, 2e6}}, UnitCode::ppm, "Last")}));

@@ -219,7 +219,10 @@ TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
 TEST_F(Help, AMissingFileIsReportedAndTheMenuComesBack) {
     sandbox.set("VANTOREL_DATA", ".");
     const Transcript run = run_quorine({"h", enter, "12"});
-    EXPECT_TRUE(run.showed("File not available -  Press ENTER to continue"));
+    const Screen* missing = run.screen_with("File not available -  Press ENTER to continue");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_THAT(missing->row_text(20), ::testing::StartsWith("Looked for in the current folder, "))
+        << "where the file was looked for, from row 20";
     EXPECT_EQ(run.exit_status, 0);
 }
 

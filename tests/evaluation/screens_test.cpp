@@ -98,7 +98,8 @@ TEST_F(Screens, TitleAndMainMenu) {
          {{6, 20, "      Version 8.10L  --  9/94", light_cyan},
           {8, 20, "WATER ANALYSIS INTERPRETATION PROGRAM", light_cyan},
           {9, 20, "       AND PIPER DIAGRAM PLOT", light_cyan},
-          // Below the credit lines, whose wording is ours to choose.
+          {11, 20, "   A program of the Vantorel suite", light_cyan},
+          {12, 20, "  for hydrogeologists and students", light_cyan},
           {15, 1, "Press ENTER to continue ", yellow}}},
     };
     expect_screens(from_title, from_the_title);
@@ -708,8 +709,8 @@ TEST_F(Screens, FileDialogs) {
           {5, 1, "Select option --> ? "}}},
         {"one analysis to examine",
          input_file("wells") + Inputs{"1"},
-         {{1, 1, "If you wish to examine this analysis answer Y "},
-          {2, 1, "                                     if not N "},
+         {{1, 1, "If you wish to examine this analysis answer Y ", white},
+          {2, 1, "                                     if not N ", white},
           {3, 1, "Well"},
           {4, 1, "Y(es), N(o)  --> "}}},
         {"plot from a file",
@@ -860,6 +861,7 @@ TEST_F(Screens, RedoxEquilibria) {
           {22, 10, "         For 99% CH4    "},
           {22, 60, "  -4.4", light_cyan},
           {24, 1, "Enter choice (1,2,3,4,5 or 6) or press ENTER to return to last menu "}}},
+        {"a new value for the pe table", redox + Inputs{"1", "1"}, {{23, 50, "New value = "}}},
         {"concentrations from a given pe",
          redox + Inputs{"2"},
          {{2, 27, "CALCULATE CONCENTRATIONS FROM"},
@@ -1375,6 +1377,9 @@ TEST_F(Screens, QuestionsAndRefusals) {
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"},
           {22, 10, "Estimated pH = "},
           {23, 10, "Do you wish to use this value? Y or N "}}},
+        {"pH from the carbonates refused",
+         carbonates + Inputs{"5", "3", "4", "N"},
+         {{24, 10, "Press ENTER to continue "}}},
         {"no carbonate",
          edit + Inputs{"3", "4"},
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"}, {22, 10, "HCO3 OR CO3 = 0"}}},
@@ -1553,6 +1558,8 @@ TEST_F(Screens, ConcentrationsFromAGivenPe) {
           {6, 53, "  mg/L"},
           {8, 53, " mole %"},
           {9, 57, " mg/L"},
+          {16, 40, "NH4  = "},
+          {16, 53, " mole %"},
           {18, 57, " atmos"},
           {19, 53, " mg/L"},
           {21, 53, " %"}}},
@@ -1601,6 +1608,13 @@ TEST_F(Screens, TheMonochromeScheme) {
         {"constituent table",
          view + Inputs{enter},
          {{3, 15, "Input units", white, black}, {4, 28, "mg/L", white, black}}},
+        {"checks",
+         typed(hard_water()) + Inputs{"3"},
+         {{4, 15, " Anion-cation balance: 100*(C-A)/(C+A)   =  ", white, black}}},
+        // 2 meq/L of Na and 1 of Cl are out of balance by a third.
+        {"a balance out of range",
+         typed(sample({{Constituent::Na, 45.98f}, {Constituent::Cl, 35.453f}})) + Inputs{"3"},
+         {{4, 59, "  33.3", bright_white, black}}},
     };
     expect_screens(monochrome, cases);
 

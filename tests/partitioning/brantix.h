@@ -33,6 +33,17 @@ protected:
     Chemical& chemical = store.current_chemical;
 };
 
+/// Every pixel that `expected` sets is set in `picture`, in the same ink.
+inline testing::AssertionResult draws_over(const Canvas& picture, const Canvas& expected) {
+    int missing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (const Ink ink = expected.ink_at({x, y}); ink != 0 && picture.ink_at({x, y}) != ink)
+                ++missing;
+    if (missing == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << missing << " pixels are not drawn";
+}
+
 inline const Chemical benzene{1.99F, 1.91F, 0.225F, 10, "Benzene"};
 
 /// Vapour pressure 95 mm Hg, solubility 1000 mg/L and log Kow 2; ends at the evaluation menu.

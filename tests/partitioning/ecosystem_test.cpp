@@ -1,5 +1,11 @@
 #include "partitioning/calculations/ecosystem.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "partitioning/pictures/ecosystem_font.h"
+
 #include "tests/partitioning/brantix.h"
 
 namespace vantorel::partitioning {
@@ -105,6 +111,139 @@ TEST_F(Ecosystem, PieChartsLabelOnlyTheSlicesThatCanBeSeen) {
     for (const Caption& caption : shown.screen().canvas()->captions())
         labels.push_back(caption.text);
     EXPECT_THAT(labels, testing::ElementsAre("WATER", "SOIL"));
+}
+
+TEST(EcosystemFont, DrawsEachCharacterByItsStrokes) {
+    struct Glyph {
+        char character;
+        std::string_view strokes;
+    };
+    const Glyph font[] = {
+        {'A', "BD1D5BU2R4BD2U5H1L2G1BU1"},
+        {'B', "D6R3E1U1H1L3BR3E1U1H1L3"},
+        {'C', "BD1D4F1R2E1BU4H1L2G1BU"},
+        {'D', "D6R3E1U4H1L3"},
+        {'E', "D6R4BU3BL1L3BU3R4BL4"},
+        {'F', "D6BU3R3BL3U3R4BL4"},
+        {'G', "BD1D4F1R3U3L1BU3BR1L3G1BU1"},
+        {'H', "D6BU3R4BD3U6BL4"},
+        {'I', "BD6BR1R2BL1U6BR1L2BL1"},
+        {'J', "BD5F1R1E1U5BL3"},
+        {'K', "D6BU3R1F3BU6G3L1BU3"},
+        {'L', "D6R4BL4BU6"},
+        {'M', "D6BR4U6G2H2"},
+        {'N', "D6BR4U6BD4H4"},
+        {'O', "BD1D4F1R2E1U4H1L2G1BU1"},
+        {'P', "D6BU3R3E1U1H1L3"},
+        {'Q', "BD1D4F1R1BR2H2BF1BG1E2U3H1L2G1BU1"},
+        {'R', "D6BR4H3BL1R3E1U1H1L3"},
+        {'S', "BD6R3E1U1H1L2H1U1E1R3BL4"},
+        {'T', "BD6BR2U6BR2L4"},
+        {'U', "D5F1R3E1U5BL4"},
+        {'V', "D3F1D1F1E1U1E1U3BL4"},
+        {'W', "D5F1E1U1BD1F1E1U5BL4"},
+        {'X', "BD6U1E4U1BD6U1H4U1"},
+        {'Y', "D2F2D2BU2E2U2BL4"},
+        {'Z', "BD6BR4L4U1E4U1L4"},
+        {' ', ""},
+        {'.', "BD6BR1U1R1D1L1BL1BU6"},
+        {',', "BD6BR1U1R1D2G1BU2R1BL2BU6"},
+        {'0', "BD1D4F1R2E1U4H1L2G1BR4G4BU5"},
+        {'1', "BD1BR1E1D6BR1L2BL2BU6"},
+        {'2', "BD1E1R2F1D1G1L2G1D1F1R3BU6BL4"},
+        {'3', "BD1E1R2F1D1G1L1BR1F1D1G1L2H1BU5"},
+        {'4', "D4R4BD2BL1U6BL3"},
+        {'5', "BD1D1F1R2F1D1G1L2H1BU4E1R3BL4"},
+        {'6', "BD1D4F1R2E1U1H1L2G1BU3E1R2F1BU1BL4"},
+        {'7', "BD1E1R3D6BL4BU6"},
+        {'8', "BD1D1F1G1D1F1R2E1U1H1L2BR2E1U1H1L2G1BU1"},
+        {'9', "BD1D1F1R2E1U1H1L2G1BD4F1R2E1U3BU2BL4"},
+        {'-', "BD3BR1R3BU3BL3"},
+    };
+    for (const auto& [character, strokes] : font) {
+        SCOPED_TRACE(character);
+        // Followed by an H, which shows where the pen goes on to.
+        Canvas expected{GraphicsMode::cga_medium};
+        expected.move_pen({100, 50});
+        expected.draw("C3");
+        expected.draw(strokes);
+        expected.draw("BR7D6BU3R4BD3U6BL4");
+        Canvas drawn{GraphicsMode::cga_medium};
+        draw_font_text(drawn, {100, 50}, std::string{character} + "H", 3);
+        EXPECT_TRUE(draws_over(drawn, expected));
+        EXPECT_TRUE(draws_over(expected, drawn)) << "and nothing more";
+    }
+}
+
+struct Label {
+    std::string_view name;
+    float percent;
+};
+
+/// The subtitle at (10, 20) in ink 1, and each slice labelled in its ink 90 points out from the
+/// centre along its middle, 30 points further left on the left-hand side.
+Canvas pie_chart_texts(std::string_view subtitle, std::initializer_list<Label> labels) {
+    Canvas canvas{GraphicsMode::cga_medium};
+    draw_font_text(canvas, {10, 20}, subtitle, 1);
+    float start = 0.25F;
+    for (int i = 1; const auto& [name, percent] : labels) {
+        const float width = std::min(percent * 6.28F / 100, 6.27F);
+        const float middle = start + width / 2;
+        float x = 145 + 90 * std::cos(middle);
+        if (middle > 6.28F / 3 && middle < 2 * 6.28F / 3) x -= 30;
+        const float y = std::clamp(90 - 90 * std::sin(middle), 30.0F, 170.0F);
+        EXPECT_GE(width, 6.28F / 180) << name << " would not be drawn";
+        draw_font_text(canvas, {x, y}, name, i > 3 ? i - 3 : i);
+        start += width;
+        ++i;
+    }
+    return canvas;
+}
+
+TEST_F(Ecosystem, PieChartsLabelTheirSlices) {
+    // A shallow site with much sediment and fish, under a low air column, where every slice shows
+    store.ecosystem_parameters = {.air_height_m = 1,
+                                  .water_depth_m = 1,
+                                  .sediment_thickness_cm = 50,
+                                  .suspended_sediment_ppm = 50'000,
+                                  .fish_ppm = 20'000,
+                                  .soil_depth_cm = 30};
+    chemical = {2, 2, 0.3F, 10, "Vinyl chloride"};
+    const auto [land, ground, mini] = compute_ecosystem_model(store.ecosystem_parameters, chemical);
+    const auto& [soil, pond] = mini;
+    const Inputs to_charts{"", "5", enter, "5"};
+    const struct {
+        Inputs keys;
+        Canvas texts;
+    } charts[] = {
+        {to_charts, pie_chart_texts("", {{"WATER", ground.water},
+                                         {"SOIL ", ground.soil},
+                                         {" SED ", ground.sediment},
+                                         {"S SED", ground.suspended_sediment},
+                                         {"FISH ", ground.fish}})},
+        {to_charts + Inputs{enter},
+         pie_chart_texts("VINYL CHLORIDE", {{"WATER", land.water.solute_percent},
+                                            {"SOIL ", land.soil_solids.solute_percent},
+                                            {"S WAT", land.soil_water.solute_percent},
+                                            {" SED ", land.sediment.solute_percent},
+                                            {"FISH ", land.fish.solute_percent},
+                                            {"ATMOS", land.air.solute_percent}})},
+        {to_charts + Inputs{enter, enter},
+         pie_chart_texts("VINYL CHLORIDE", {{"S WAT", soil.water.solute_percent},
+                                            {"S AIR", soil.air.solute_percent},
+                                            {" SOIL", soil.solids.solute_percent}})},
+        {to_charts + Inputs{enter, enter, enter},
+         pie_chart_texts("VINYL CHLORIDE", {{"WATER", pond.water.solute_percent},
+                                            {" SED ", pond.sediment.solute_percent},
+                                            {"S SED", pond.suspended_sediment.solute_percent},
+                                            {" FISH", pond.fish.solute_percent}})},
+    };
+    for (int chart = 1; const auto& [keys, texts] : charts) {
+        SCOPED_TRACE(chart++);
+        const auto shown = start(keys);
+        ASSERT_TRUE(shown.screen().canvas());
+        EXPECT_TRUE(draws_over(*shown.screen().canvas(), texts));
+    }
 }
 
 }  // namespace

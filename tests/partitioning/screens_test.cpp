@@ -1,5 +1,6 @@
 // Holds every screen, printed page and written file of BRANTIX whole: its fixed texts at their
 // rows and columns, in their colours, and the values of a worked example.
+#include "partitioning/calculations/ecosystem.h"
 #include "partitioning/screens/error_handler.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/screen_table.h"
@@ -234,6 +235,7 @@ TEST_F(Screens, PropertyEntry) {
          {{1, 10, "Sample name          = Test, pure"},
           {3, 10, "Molecular Weight     =  100 "},
           {5, 10, "Melt. Pt C         --> "}}},
+        {"boiling point", to_identity + Inputs{"100", "5.5"}, {{7, 10, "Boil. Pt C         --> "}}},
         {"identity reviewed",
          to_review,
          {{3, 20, "1. NAME"},
@@ -684,6 +686,11 @@ TEST_F(Screens, EvaluationMenu) {
             return run(keys);
         },
         cases);
+    // The number of the Kow to delete is typed well to the right of its question.
+    store = {};
+    const auto kow_to_delete = run(new_data + Inputs{"2", "5"});
+    EXPECT_EQ(std::pair(kow_to_delete.screen().row(), kow_to_delete.screen().column()),
+              std::pair(24, 60));
 }
 
 TEST_F(Screens, PropertyReport) {
@@ -897,6 +904,14 @@ TEST_F(Screens, StructureEditor) {
         {"a skeleton refused", to_skeleton_menu + Inputs{"6"}, {{25, 10, "Entry out of range"}}},
         {"drawing", to_skeleton_menu + Inputs{"1"},
          frame + benzene_ring + Shows{{24, 1, "ROW: A-T --> ", yellow}}},
+        {"drawing after the instructions",
+         to_skeleton_menu + Inputs{"1", '#', enter},
+         {{1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", yellow, black},
+          {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", yellow, black},
+          {3, 1, "A", yellow},
+          {22, 64, "T", yellow},
+          {9, 30, "C", Color::light_blue},
+          {24, 1, "ROW: A-T --> ", yellow}}},
         {"a column",
          to_skeleton_menu + Inputs{"1", 'c'},
          {{24, 1, "ROW: A-T --> C", yellow}, {24, 25, "COLUMN: 1-30 --> ", yellow}}},
@@ -917,7 +932,8 @@ TEST_F(Screens, StructureEditor) {
          {{25, 10, "Entry out of range:too close to edge"}}},
         {"connectivity",
          to_skeleton_menu + Inputs{"1", escape},
-         {{25, 10, "CONNECTIVITY =   3.000;    Log Koc =   2.130"}}},
+         {{24, 1, "ROW: A-T -->                                "},
+          {25, 1, "         CONNECTIVITY =   3.000;    Log Koc =   2.130"}}},
         {"the matrices",
          to_skeleton_menu + Inputs{"1", escape, 'm'},
          {{6, 27, "1 "}, {7, 27, "2 "}, {8, 25, "11  12"}, {14, 27, "1 "}, {21, 1, "CONTINUE? "}}},
@@ -1045,7 +1061,7 @@ TEST_F(Screens, HalfLife) {
           {19, 1, "MWT   =  180.156 "},
           {19, 40, "ThOD =  1.06567"},
           {20, 1, "%ThOD =  46.9"},
-          {20, 40, "HL   =  5.47"},
+          {20, 40, "HL   =  5.47097  days"},
           {21, 1, "Press ENTER to return to main menu ? "}}},
         {"too much BOD",
          glucose + Inputs{"n", "2", "5"},
@@ -1416,6 +1432,11 @@ TEST_F(Screens, GroundWater) {
           {9, 30, "MUST BE  >  ZERO "},
           {10, 10, "ENTER ZERO IF IT DOES NOT STOP"},
           {10, 50, " --> "}}},
+        {"a rate refused",
+         aquifer + Inputs{"2", "1", "1", "0", "-1"},
+         {{6, 50, " --> -1"},
+          {7, 20, "Value out of range"},
+          {8, 10, "ENTER MASS INJECTION RATE (LB/DAY)"}}},
         {"an end refused",
          aquifer + Inputs{"2", "1", "1", "0", "10", "-1"},
          {{11, 20, "THE TIME THE SOURCE STOPS MUST BE POSITIVE"}}},
@@ -1619,6 +1640,11 @@ TEST_F(Screens, LabelsOfThePictures) {
           {6, 40, "Max conc. = "},
           {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
         {"graph legend", plume_graph + Inputs{"0", "0"}, downwards},
+        {"graph in colour",
+         Inputs{"e", "4", enter} + to_plume_time + Inputs{"g", "0", "0"},
+         {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )", yellow},
+          {5, 40, "Time = ", white},
+          {6, 40, "Max conc. = ", white}}},
         {"graph of no change",
          far_up_gradient + Inputs{"0", "3000"},
          {{2, 1, "NO CHANGE IN CONCENTRATION SO THERE IS NOTHING TO GRAPH"},
@@ -1631,6 +1657,97 @@ TEST_F(Screens, LabelsOfThePictures) {
             return start(keys);
         },
         cases);
+}
+
+/// Each stroke figure of a picture, drawn from its place, with what the picture draws over it.
+TEST_F(Screens, FiguresOfThePictures) {
+    struct Figure {
+        Point start;
+        Ink ink;
+        std::string_view strokes;
+    };
+    const auto draw = [](Canvas& canvas, std::initializer_list<Figure> figures) {
+        for (const auto& [start, ink, strokes] : figures) {
+            canvas.point(start, ink);
+            canvas.draw(strokes);
+        }
+    };
+    constexpr std::string_view seepage = "C2 D2 F1 G2 F1 D3 H2 BF2 E2";
+    const struct {
+        std::string_view name;
+        Inputs keys;
+        std::function<void(Canvas&)> draw;
+    } cases[] = {
+        {"landfill",
+         {"", "4"},
+         [&](Canvas& canvas) {
+             draw(canvas, {{{200, 139}, 2, "C2 H3 R6 G3"},
+                           {{61, 128}, 2, seepage},
+                           {{69, 128}, 2, seepage}});
+             canvas.line({140, 160}, {160, 160}, 2);
+             canvas.draw("C2 H2 BF2 G2");
+             draw(canvas, {{{148, 163}, 3, "F3 E3"},
+                           {{254, 140}, 3, "C3 R6BL3D1F3BH3G3BE3 D27BD1 E3BG3H3 BF3BD1R3BL3L3"},
+                           {{264, 155}, 3, "C3 R4 BL2D4"},
+                           {{65, 115}, 3, "C3 U6BD3BR1E3BG3F3BH3 R163 BR1H3BF3G3BE3R1U3D6"},
+                           {{145, 105}, 3, "C3 F4BU4G4"}});
+         }},
+        {"model ecosystem",
+         {"", "5"},
+         [&](Canvas& canvas) {
+             constexpr float pi = 3.1415F;
+             draw(canvas,
+                  {{{20, 150}, 3, "C3 D20 R150 U20 L150 E50 R150 G50 BD20 E50 U20"},
+                   {{20, 150}, 3, "C3 BE60E50 R50BR55R45 G50L150D8 BU8BR150 D20L8BR8 E50U20"}});
+             canvas.arc({150, 90}, 40, 2, {-pi, -2 * pi}, 0.2F);
+             canvas.arc({150, 90}, 40, 1, {-0.01F, -pi}, 0.6F);
+             canvas.arc({140, 100}, 40, 1, {-pi, -2 * pi}, 0.6F);
+             draw(canvas, {{{200, 75},
+                            1,
+                            "C1E2U20G5L2G5L2H4U5H2U3H3U1E3U2E4U2E3U4E4U2E2U1E4U2E1R2E2R2F3R1F3D1"
+                            "R2F5D3F5D1F4D1F3D2F2D4F4D3G2D1G1D2G2L3H2L3H4L1H2D20F2BL19"}});
+             for (const Point foot : {Point{100, 80},
+                                      {150, 60},
+                                      {130, 50},
+                                      {250, 50},
+                                      {210, 85},
+                                      {100, 135},
+                                      {120, 145},
+                                      {169, 130},
+                                      {60, 147},
+                                      {55, 145}})
+                 draw(canvas, {{foot, 1, "U5 BD3 E2 BG2 H2 BF2 BD2"}});
+         }},
+        {"solute triangle",
+         {"", "5", enter, "3", enter, "g"},
+         [](Canvas& canvas) {
+             canvas.set_window({-35, -30}, {160, 160});
+             for (const float i : {1.0F, 2.0F, 3.0F, 4.0F}) {
+                 const float y = 1.4F * 20 * i * 0.866025F + 1;
+                 for (const auto& [at, strokes] : {std::pair{Point{20 * i, -1}, "C2D2"},
+                                                   {Point{10 * i - 1, y}, "C2H2"},
+                                                   {Point{101 - 10 * i, y}, "C2E2"}}) {
+                     canvas.move_pen(at);
+                     canvas.draw(strokes);
+                 }
+             }
+             const Landscape land = compute_ecosystem_model({}, benzene).landscape;
+             const float air = land.air.solute_percent;
+             const float water = land.water.solute_percent + land.soil_water.solute_percent;
+             canvas.move_pen({air * 0.5F + water, 1.4F * air * 0.866025F});
+             canvas.draw("C1BL2R4BL2BU3D6");
+         }},
+    };
+    for (const auto& [name, keys, draw_figures] : cases) {
+        SCOPED_TRACE(name);
+        store = {};
+        chemical = benzene;
+        const auto shown = start(keys);
+        ASSERT_TRUE(shown.screen().canvas());
+        Canvas expected{shown.screen().canvas()->mode()};
+        draw_figures(expected);
+        EXPECT_TRUE(draws_over(*shown.screen().canvas(), expected));
+    }
 }
 
 TEST_F(Screens, Help) {

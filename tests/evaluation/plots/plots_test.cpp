@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include "console/text.h"
 #include "evaluation/plots/vector_font.h"
 #include "tests/evaluation/plots/waters.h"
 #include "tests/support/dialogue.h"
@@ -143,6 +147,108 @@ TEST(VectorFont, DigitsLowerTheLineForGood) {
         EXPECT_EQ(canvas.ink_at({4 * unit, 50}), 9);
         EXPECT_EQ(canvas.ink_at({22 * unit, 50 + 2 * unit}), 9) << "the foot of the second L";
         EXPECT_EQ(canvas.ink_at({22 * unit, 50}), 0);
+    }
+}
+
+/// Each character of the font, drawn twice so that its advance shows, against its drawing string.
+TEST(VectorFont, DrawsEachCharacterByItsStrokes) {
+    const struct {
+        char character;
+        std::string_view strokes;
+    } glyphs[] = {
+        {' ', "BR6"},
+        {'!', "BR2UBUU2BF4"},
+        {'"', "BEBU2UBR2DBF3"},
+        {'#', "BUE3BRG3BRBEL3BER3BF2BD"},
+        {'$', "BUFR2EHL2HER2FHD4L2U4BF4BR"},
+        {'%', "BU3URDBUBR3G5BR4ULDBR5BU"},
+        {'&', "BR3EGL2HEREHGF3BR2"},
+        {'\'', "BE2BUUBF4"},
+        {'(', "BR2HU2EBF4"},
+        {')', "BR2EU2HBF4"},
+        {'*', "BEELRHFEGRLFBFBR2"},
+        {'+', "BEBRU2BGR2BF2BR"},
+        {',', "BR2UDGEBR4"},
+        {'-', "BEBUR2BF2BR"},
+        {'.', "BR2URDLBR4"},
+        {'/', "E4BD4BR2"},
+        {'0', "BRHU2ER2FD2GL2BR5"},
+        {'1', "BRR2LU4GBF3BR2"},
+        {'2', "BU3ER2FGLG2R4BR2"},
+        {'3', "BU3ER2FGLBLBGFR2EHBF2BR"},
+        {'4', "BR3U4G3R4BRBF"},
+        {'5', "R3EHL3U2R3BF3BD"},
+        {'6', "BU2R3FGL2HU2ER2BF3BD"},
+        {'7', "BU4R4G2D2BR4"},
+        {'8', "BRHEHER2FGL2R2FGL2BR5"},
+        {'9', "BRR2EU2HL2GFR3BF2"},
+        {':', "BR2UBUUBF3BR"},
+        {';', "BFEUBUUBF3BR"},
+        {'<', "BE2BUGFBFBR3"},
+        {'=', "BE3L2BDR2BF2BR"},
+        {'>', "BEEHBF3BR2"},
+        {'?', "BU3ER2FGBGDBR4"},
+        {'@', "BE2URDLR2UHL2GD2FR2BR3"},
+        {'A', "U2E2F2L4R4D2BR2"},
+        {'B', "U4R3FGL3R3FGL3BR6"},
+        {'C', "BRBE3HL2GD2FR2EBFBR"},
+        {'D', "U4R3FD2GL3BR6"},
+        {'E', "U4R4BGBDL3D2R4BR2"},
+        {'F', "U4R4BG1BD1L3BF2BR4"},
+        {'G', "BE3BRHL2GD2FR2EULBF2BR"},
+        {'H', "U4D2R4U2D4BR2"},
+        {'I', "BU4BRR2L1D4L1R2BR3"},
+        {'J', "BUFR2EU3L2BF4"},
+        {'K', "U4BR4G2L2R2F2BR2"},
+        {'L', "U4D4R4BR2"},
+        {'M', "U4F2E2D4BR2"},
+        {'N', "U4F4U4D2BF2"},
+        {'O', "BRHU2ER2FD2GL2BR5"},
+        {'P', "U4R3FGL3BF2BR4"},
+        {'Q', "BRHU2ER2FD2GL2BEBRFBR2"},
+        {'R', "U4R3FGL3R2F2BR2"},
+        {'S', "R3EHL2HER3BD4BR2"},
+        {'T', "BU4R4L2D4BR4"},
+        {'U', "BU4D3FR2EU3BF2BD2"},
+        {'V', "BU4D2F2E2U2D2BF2"},
+        {'W', "BU4D4E2F2U4D2BF2"},
+        {'X', "E4BL4F4BR2"},
+        {'Y', "BR2U2H2BR4G2BF2BR2"},
+        {'Z', "BU4R4G4R4BR2"},
+        {'[', "BR3LU4RBF3BD"},
+        {'\\', "BU4F4BR2"},
+        {']', "BRRU4LBF4BR"},
+        {'^', "BU3BREFBF3"},
+        {'_', "BDR4BUBR2"},
+        {'`', "BE2BUUBF4"},
+        {'a', "BR3L2HUER2D3BR2"},
+        {'g', "BR3L2HUER2D6GLHBU3BR5"},
+        {'i', "BR2U1BU2U0BD3BR4"},
+        {'l', "BR2U4BD4BR4"},
+        {'{', "BR3LUHEURBF3BD"},
+        {'|', "BR2U4BF4"},
+        {'}', "BRRUEHULBF4BR"},
+        {'~', "BU3EFEBF3BD"},
+    };
+    const auto pixels_of = [](const Canvas& canvas) {
+        std::vector<Pixel> set;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.ink_at({x, y}) != 0) set.push_back({x, y});
+            }
+        }
+        return set;
+    };
+    for (const auto& [character, strokes] : glyphs) {
+        Canvas drawn{GraphicsMode::ega_high};
+        draw_vector_text(drawn, {20, 50}, 9, std::string(2, character));
+        Canvas expected{GraphicsMode::ega_high};
+        expected.move_pen({20, 50});
+        std::string twice = is_digit(character) && character != '0' ? "BD2" : "";
+        twice += strokes;
+        twice += twice;
+        expected.draw("C9" + twice);
+        EXPECT_TRUE(pixels_of(drawn) == pixels_of(expected)) << character;
     }
 }
 
