@@ -79,6 +79,11 @@ TEST_F(Ecosystem, ShowsAndPrintsTheResults) {
     const Screen* second = shown.screen_with("** Pond model **");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->row_text(17), " % volume             99.5025   0.50000   .001000   .000100");
+    EXPECT_THAT(second->row_text(18),
+                testing::StartsWith(" % solute" + std::string(12, ' ') + "66.6444"));
+    // Two thirds of 50 kg in 10 million m³ of water
+    EXPECT_THAT(second->row_text(21),
+                testing::StartsWith("Conc" + std::string(18, ' ') + "0.00333"));
     EXPECT_THAT(sandbox.printed(),
                 HasSubstr("Log Koc =   3.000    Log BCF =   2.000    KH =  0.0100"));
     EXPECT_THAT(sandbox.printed(), HasSubstr("LOAD IS  50 Kg"));
