@@ -116,6 +116,9 @@ TEST_F(Screens, TitleAndMainMenu) {
         EXPECT_EQ(menu.cell(9, column).background, black) << column;
         EXPECT_EQ(menu.cell(17, column).background, black) << column;
     }
+    // The blue of the menus reaches the edge of the screen.
+    EXPECT_EQ(menu.border(), blue);
+    EXPECT_EQ(run(to_half_life_menu).screen().border(), blue);
     const test::Transcript ended = run({"7"});
     const Screen& left = ended.screen();
     EXPECT_EQ(left.foreground(), white);
@@ -151,6 +154,7 @@ TEST_F(Screens, ChemicalFile) {
     };
     const std::vector<ScreenCase> cases{
         {"listing", {"2"}, listing},
+        {"the previous page", {"2", "p"}, listing + Shows{{25, 20, "                   "}}},
         {"refused",
          {"2", "3"},
          listing + Shows{{25, 20, "Input out of range Press ENTER to continue "}}},
