@@ -248,6 +248,12 @@ TEST_F(Ecosystem, PieChartsLabelTheirSlices) {
         const auto shown = start(keys);
         ASSERT_TRUE(shown.screen().canvas());
         EXPECT_TRUE(draws_over(*shown.screen().canvas(), texts));
+        // A glyph drawn over another's strokes, such as an E for an L, sets no pixel fewer.
+        std::vector<std::string> shown_labels, expected_labels;
+        for (const Caption& caption : shown.screen().canvas()->captions())
+            shown_labels.push_back(caption.text);
+        for (const Caption& caption : texts.captions()) expected_labels.push_back(caption.text);
+        EXPECT_EQ(shown_labels, expected_labels);
     }
 }
 
