@@ -1671,6 +1671,7 @@ TEST_F(Screens, LabelsOfThePictures) {
 }
 
 /// Each stroke figure of a picture, drawn from its place, with what the picture draws over it.
+/// Where the figures make the whole picture, it holds nothing else.
 TEST_F(Screens, FiguresOfThePictures) {
     struct Figure {
         Point start;
@@ -1688,13 +1689,19 @@ TEST_F(Screens, FiguresOfThePictures) {
         std::string_view name;
         Inputs keys;
         std::function<void(Canvas&)> draw;
+        bool whole = true;  ///< whether the figures are all that the picture draws
     } cases[] = {
         {"landfill",
          {"", "4"},
          [&](Canvas& canvas) {
-             draw(canvas, {{{200, 139}, 2, "C2 H3 R6 G3"},
-                           {{61, 128}, 2, seepage},
-                           {{69, 128}, 2, seepage}});
+             canvas.box({50, 120}, {250, 170}, 1);
+             canvas.line({50, 140}, {250, 140}, 2);
+             draw(canvas, {{{200, 139}, 2, "C2 H3 R6 G3"}});
+             canvas.box({230, 118}, {232, 160}, 3);
+             canvas.line({60, 121}, {70, 121}, 2);
+             canvas.line({62, 122}, {68, 122}, 2);
+             canvas.line({64, 123}, {66, 123}, 2);
+             draw(canvas, {{{61, 128}, 2, seepage}, {{69, 128}, 2, seepage}});
              canvas.line({140, 160}, {160, 160}, 2);
              canvas.draw("C2 H2 BF2 G2");
              draw(canvas, {{{148, 163}, 3, "F3 E3"},
@@ -1747,9 +1754,10 @@ TEST_F(Screens, FiguresOfThePictures) {
              const float water = land.water.solute_percent + land.soil_water.solute_percent;
              canvas.move_pen({air * 0.5F + water, 1.4F * air * 0.866025F});
              canvas.draw("C1BL2R4BL2BU3D6");
-         }},
+         },
+         false},
     };
-    for (const auto& [name, keys, draw_figures] : cases) {
+    for (const auto& [name, keys, draw_figures, whole] : cases) {
         SCOPED_TRACE(name);
         store = {};
         chemical = benzene;
@@ -1758,6 +1766,9 @@ TEST_F(Screens, FiguresOfThePictures) {
         Canvas expected{shown.screen().canvas()->mode()};
         draw_figures(expected);
         EXPECT_TRUE(draws_over(*shown.screen().canvas(), expected));
+        if (whole) {
+            EXPECT_TRUE(draws_over(expected, *shown.screen().canvas())) << "and nothing more";
+        }
     }
 }
 
