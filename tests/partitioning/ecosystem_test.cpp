@@ -79,6 +79,11 @@ TEST_F(Ecosystem, ShowsAndPrintsTheResults) {
     const Screen* second = shown.screen_with("** Pond model **");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->row_text(17), " % volume             99.5025   0.50000   .001000   .000100");
+    EXPECT_THAT(second->row_text(18),
+                testing::StartsWith(" % solute" + std::string(12, ' ') + "66.6444"));
+    // Two thirds of 50 kg in 10 million m³ of water
+    EXPECT_THAT(second->row_text(21),
+                testing::StartsWith("Conc" + std::string(18, ' ') + "0.00333"));
     EXPECT_THAT(sandbox.printed(),
                 HasSubstr("Log Koc =   3.000    Log BCF =   2.000    KH =  0.0100"));
     EXPECT_THAT(sandbox.printed(), HasSubstr("LOAD IS  50 Kg"));
@@ -243,6 +248,12 @@ TEST_F(Ecosystem, PieChartsLabelTheirSlices) {
         const auto shown = start(keys);
         ASSERT_TRUE(shown.screen().canvas());
         EXPECT_TRUE(draws_over(*shown.screen().canvas(), texts));
+        // A glyph drawn over another's strokes, such as an E for an L, sets no pixel fewer.
+        std::vector<std::string> shown_labels, expected_labels;
+        for (const Caption& caption : shown.screen().canvas()->captions())
+            shown_labels.push_back(caption.text);
+        for (const Caption& caption : texts.captions()) expected_labels.push_back(caption.text);
+        EXPECT_EQ(shown_labels, expected_labels);
     }
 }
 

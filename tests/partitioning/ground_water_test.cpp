@@ -80,6 +80,7 @@ TEST_F(GroundWater, TheGraphMarksThePeakOfAPassingPlume) {
     EXPECT_THAT(shown.row(5), HasSubstr("Time =       1,020 days"));
     EXPECT_THAT(shown.row(24), HasSubstr("    0   300   600"));
     EXPECT_EQ(shown.screen().canvas()->ink_at({104 + 472 * 1020 / 3000, 100}), 9);
+    EXPECT_EQ(shown.screen().canvas()->ink_at({104, 176}), 14) << "the curve, from day 0";
 
     EXPECT_TRUE(start({"", "4", enter, "5", "0", "1"}).showed("NOTHING TO GRAPH"));
 }

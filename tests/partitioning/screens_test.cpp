@@ -116,6 +116,9 @@ TEST_F(Screens, TitleAndMainMenu) {
         EXPECT_EQ(menu.cell(9, column).background, black) << column;
         EXPECT_EQ(menu.cell(17, column).background, black) << column;
     }
+    // The blue of the menus reaches the edge of the screen.
+    EXPECT_EQ(menu.border(), blue);
+    EXPECT_EQ(run(to_half_life_menu).screen().border(), blue);
     const test::Transcript ended = run({"7"});
     const Screen& left = ended.screen();
     EXPECT_EQ(left.foreground(), white);
@@ -151,6 +154,7 @@ TEST_F(Screens, ChemicalFile) {
     };
     const std::vector<ScreenCase> cases{
         {"listing", {"2"}, listing},
+        {"the previous page", {"2", "p"}, listing + Shows{{25, 20, "                   "}}},
         {"refused",
          {"2", "3"},
          listing + Shows{{25, 20, "Input out of range Press ENTER to continue "}}},
@@ -225,6 +229,10 @@ TEST_F(Screens, PropertyEntry) {
           {11, 30, "9. # O =  0 "},
           {13, 1, "MWT =  78.114 "},
           {15, 1, "Do you want to make any changes? [Y or N] ? "}}},
+        {"formula kept",
+         to_identity + Inputs{"c", "6", "6", "", "", "", "", "", "", "", "n"},
+         {{1, 10, "Sample name          = Test, pure"},
+          {3, 10, "Molecular Weight     =  78.114 "}}},
         {"an atom changed",
          to_identity + Inputs{"c", "6", "6", "", "", "", "", "", "", "", "y", "6"},
          {{15, 1, "Do you want to make any changes? [Y or N] ? y"},
@@ -874,7 +882,10 @@ TEST_F(Screens, StructureEditor) {
           {9, 15, "delta values of atoms = number of non adjacent H atoms", brown},
           {11, 20, "summation over all bonds between non H atoms", brown},
           {15, 30, "USE WITH CAUTION", yellow, blue},
-          {19, 10, "Sabljic, A. (1987).", white, black},
+          {19, 10, "Sabljic, A. (1987). On the prediction of soil sorption coefficients", white,
+           black},
+          {20, 10, "of organic pollutants from molecular structure: application of", white, black},
+          {21, 10, "molecular topology model. Environ. Sci. Technol. 21, 358-366.", white, black},
           {24, 1, "Press ENTER to continue", white, black}}},
         {"instructions",
          to_editor + Inputs{enter},
@@ -1660,6 +1671,7 @@ TEST_F(Screens, LabelsOfThePictures) {
 }
 
 /// Each stroke figure of a picture, drawn from its place, with what the picture draws over it.
+/// Where the figures make the whole picture, it holds nothing else.
 TEST_F(Screens, FiguresOfThePictures) {
     struct Figure {
         Point start;
@@ -1677,13 +1689,19 @@ TEST_F(Screens, FiguresOfThePictures) {
         std::string_view name;
         Inputs keys;
         std::function<void(Canvas&)> draw;
+        bool whole = true;  ///< whether the figures are all that the picture draws
     } cases[] = {
         {"landfill",
          {"", "4"},
          [&](Canvas& canvas) {
-             draw(canvas, {{{200, 139}, 2, "C2 H3 R6 G3"},
-                           {{61, 128}, 2, seepage},
-                           {{69, 128}, 2, seepage}});
+             canvas.box({50, 120}, {250, 170}, 1);
+             canvas.line({50, 140}, {250, 140}, 2);
+             draw(canvas, {{{200, 139}, 2, "C2 H3 R6 G3"}});
+             canvas.box({230, 118}, {232, 160}, 3);
+             canvas.line({60, 121}, {70, 121}, 2);
+             canvas.line({62, 122}, {68, 122}, 2);
+             canvas.line({64, 123}, {66, 123}, 2);
+             draw(canvas, {{{61, 128}, 2, seepage}, {{69, 128}, 2, seepage}});
              canvas.line({140, 160}, {160, 160}, 2);
              canvas.draw("C2 H2 BF2 G2");
              draw(canvas, {{{148, 163}, 3, "F3 E3"},
@@ -1736,9 +1754,10 @@ TEST_F(Screens, FiguresOfThePictures) {
              const float water = land.water.solute_percent + land.soil_water.solute_percent;
              canvas.move_pen({air * 0.5F + water, 1.4F * air * 0.866025F});
              canvas.draw("C1BL2R4BL2BU3D6");
-         }},
+         },
+         false},
     };
-    for (const auto& [name, keys, draw_figures] : cases) {
+    for (const auto& [name, keys, draw_figures, whole] : cases) {
         SCOPED_TRACE(name);
         store = {};
         chemical = benzene;
@@ -1747,6 +1766,9 @@ TEST_F(Screens, FiguresOfThePictures) {
         Canvas expected{shown.screen().canvas()->mode()};
         draw_figures(expected);
         EXPECT_TRUE(draws_over(*shown.screen().canvas(), expected));
+        if (whole) {
+            EXPECT_TRUE(draws_over(expected, *shown.screen().canvas())) << "and nothing more";
+        }
     }
 }
 
