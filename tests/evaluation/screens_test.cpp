@@ -592,6 +592,7 @@ TEST_F(Screens, EditAnalysis) {
          edit + Inputs{"1"},
          {{14, 18, "Enter new sample designation followed by ENTER"},
           {16, 1, "Existing name is Well"}}},
+        {"a new name being typed", edit + Inputs{"1", 'N', 'e', 'w'}, {{17, 18, "New"}}},
         {"change of a value",
          edit + Inputs{"2"},
          {{15, 19, "Enter number of parameter to be changed "}, {23, 19, keep_settings}}},
