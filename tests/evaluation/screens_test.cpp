@@ -224,6 +224,7 @@ TEST_F(Screens, ConfigurationMenus) {
                                 {8, 22, "   3. - Analyses in memory"},
                                 {10, 30, "Choose option -->"},
                                 {23, 19, keep_settings}}},
+        {"last entry chosen to plot from", {"10", "6", "1"}, {{1, 50, "Plot from Last entry"}}},
         {"data entry menu",
          {"10", "7"},
          frame(3) + status_line +
