@@ -145,6 +145,7 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
          "Limestone-dolomite weathering"},
         {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 2}, {HCO3, 4}, {SiO2, 0.1}}),
          "Dolomite dissoln and calcite pptn or sea water"},
+        {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}, {HCO3, 7}, {SiO2, 1}}), "Ambiguous "},
         {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}}), "Ferromagnesian minerals"},
         {&Found::mg_fraction, mmol({{Ca, 2}, {Mg, 1}}), "Granitic weathering"},
         {&Found::ca_ca_so4_ratio, mmol({{Ca, 1}, {SO4, 1}}), "Gypsum dissolution"},

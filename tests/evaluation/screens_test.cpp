@@ -224,6 +224,7 @@ TEST_F(Screens, ConfigurationMenus) {
                                 {8, 22, "   3. - Analyses in memory"},
                                 {10, 30, "Choose option -->"},
                                 {23, 19, keep_settings}}},
+        {"last entry chosen to plot from", {"10", "6", "1"}, {{1, 50, "Plot from Last entry"}}},
         {"data entry menu",
          {"10", "7"},
          frame(3) + status_line +
@@ -592,6 +593,7 @@ TEST_F(Screens, EditAnalysis) {
          edit + Inputs{"1"},
          {{14, 18, "Enter new sample designation followed by ENTER"},
           {16, 1, "Existing name is Well"}}},
+        {"a new name being typed", edit + Inputs{"1", 'N', 'e', 'w'}, {{17, 18, "New"}}},
         {"change of a value",
          edit + Inputs{"2"},
          {{15, 19, "Enter number of parameter to be changed "}, {23, 19, keep_settings}}},
