@@ -1565,6 +1565,11 @@ TEST_F(Screens, ConcentrationsFromAGivenPe) {
           {18, 57, " atmos"},
           {19, 53, " mg/L"},
           {21, 53, " %"}}},
+        {"nitrogen",
+         typed(sample({{ph, 7}, {NO3, 62.004}})) + Inputs{"8", "2", "1", "4"},
+         {{14, 10, "NO3- / N2 system"},
+          {14, 40, "NO3  =  62.00 mg/L"},
+          {15, 40, "PN2  =   1.00E+24 atmos"}}},
     };
     expect_screens(from_menu, cases);
 }
