@@ -1,11 +1,9 @@
 #include "console/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "console/printer.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/sandbox.h"
 
 namespace vantorel::test {
@@ -28,21 +26,6 @@ void append_line(std::string_view name, std::string_view line) {
     record << line << '\n';
     append_records(name, record);
 }
-
-/// While it lives, the disk is full for every file that has reached `bytes`.
-class SmallDisk {
-public:
-    explicit SmallDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit small{bytes, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
     Sandbox sandbox;
@@ -105,7 +88,7 @@ TEST(Files, ARecordStartsOnALineOfItsOwn) {
 TEST(Files, ARetriedRecordIsAppendedOnceAndWhole) {
     Sandbox sandbox;
     sandbox.write("A.TXT", "old\r\n");
-    std::optional<SmallDisk> disk{8};
+    std::optional<FullDisk> disk{8};
     const auto make_room = [&](const DeviceError& error) {
         disk.reset();
         EXPECT_EQ(error.error_code(), ErrorCode::disk_full);
@@ -126,7 +109,7 @@ TEST(Files, AFileStaysUntilItsSuccessorIsComplete) {
         abandoned.flush();
     }
     {
-        const SmallDisk disk{2};
+        const FullDisk disk{2};
         OutputFile failing{"A.TXT", [](const DeviceError&) { return Recovery::skip; }};
         failing << "too long";
         EXPECT_FALSE(failing.commit());

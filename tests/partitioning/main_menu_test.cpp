@@ -1,12 +1,10 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "common/help_file.h"
 #include "partitioning/screens/error_handler.h"
 #include "tests/common/damaged_help_files.h"
 #include "tests/partitioning/brantix.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/process.h"
 
 namespace vantorel::partitioning {
@@ -57,35 +55,12 @@ TEST_F(MainMenu, PrintingGoesOnOnceThePrinterIsReady) {
                 testing::StartsWith("                   ECOSYSTEM PARAMETERS"));
 }
 
-/// While it lasts, no file that this process writes grows beyond a size, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(std::size_t bytes) : ignored_signal_{std::signal(SIGXFSZ, SIG_IGN)} {
-        ::getrlimit(RLIMIT_FSIZE, &room_);
-        rlimit full = room_;
-        full.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        make_room();
-        std::signal(SIGXFSZ, ignored_signal_);
-    }
-
-    void make_room() const { ::setrlimit(RLIMIT_FSIZE, &room_); }
-
-private:
-    rlimit room_{};
-    void (*ignored_signal_)(int);
-};
-
 TEST_F(ChemicalFile, AFullDiskKeepsTheChemicalAndTheFileUntilThereIsRoom) {
     const std::string before = "\"Toluene\",100,100,4,20\r\n";
     sandbox.write("CHEM.BRX", before);
     chemical = benzene;
     std::string while_full;
-    const FullDisk disk{before.size() + 10};
+    const test::FullDisk disk{before.size() + 10};
     const test::Meanwhile room{[&] {
         while_full = sandbox.read("CHEM.BRX");
         disk.make_room();

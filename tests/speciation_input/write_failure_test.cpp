@@ -1,37 +1,19 @@
 // A full disk or a write-protected file while KLDXINPT writes: the user mends it, nothing is lost.
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/screen_table.h"
 
 namespace vantorel::speciation_input {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, the disk is full for every file that has reached `bytes`.
-class SmallDisk {
-public:
-    explicit SmallDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit small{bytes, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 /// The rows of a screen, without trailing blanks.
 std::vector<std::string> rows_of(const Screen& screen) {
@@ -44,7 +26,7 @@ using WriteFailure = Kldxinpt;
 
 TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
-    std::optional<SmallDisk> disk{std::in_place, 100};
+    std::optional<test::FullDisk> disk{std::in_place, 100};
     const test::Meanwhile make_room{[&] {
         EXPECT_EQ(sandbox.read("KELDRIX.DAT"), "****\r\nOld\r\n");
         disk.reset();
