@@ -81,10 +81,7 @@ Key HostTerminal::read_key(const Screen& screen) {
         }
         try {
             if (const std::optional<Key> key = keyboard_.read()) {
-                if (following_) {
-                    following_.reset();
-                    TerminalMode::take_over();
-                }
+                stop_following();
                 return *key;
             }
         } catch (const ProgramExit&) {
@@ -114,11 +111,8 @@ void HostTerminal::lend(const Screen& screen, const std::function<void()>& use) 
 
 void HostTerminal::paint(const Screen& screen) {
     if (!display_) return;
-    if (following_) {
-        if (follow(screen)) return;
-        following_.reset();
-        TerminalMode::take_over();
-    }
+    if (following_ && follow(screen)) return;
+    stop_following();
     if (mode_.take_redraw_request()) display_->reset(terminal_size());
     const PictureForm form = screen.canvas() ? picture_form() : PictureForm::braille;
     write_all(STDOUT_FILENO, display_->update(screen, form));
@@ -160,6 +154,13 @@ bool HostTerminal::follow(const Screen& screen) {
     write_all(STDOUT_FILENO, text);
     following_ = {screen, to};
     return true;
+}
+
+/// Takes the whole terminal back from what a started program left on it.
+void HostTerminal::stop_following() {
+    if (!following_) return;
+    following_.reset();
+    TerminalMode::take_over();
 }
 
 /// The terminal is asked only when the first picture comes, which keeps the start quick.

@@ -42,6 +42,7 @@ private:
 
     void paint(const Screen& screen);
     bool follow(const Screen& screen);
+    void stop_following();
     PictureForm picture_form();
 
     TerminalMode mode_;

@@ -70,24 +70,15 @@ float FieldReader::single(std::size_t width, int decimals, std::string_view what
 }
 
 int FieldReader::integer(const input_layout::Field& field, std::string_view what) {
-    const std::size_t next = enter_field(field);
-    const int number = integer(field.width, what);
-    column_ = next;
-    return number;
+    return in_field(field, [&] { return integer(field.width, what); });
 }
 
 double FieldReader::real(const input_layout::Field& field, std::string_view what) {
-    const std::size_t next = enter_field(field);
-    const double number = real(field.width, field.implied_decimals, what);
-    column_ = next;
-    return number;
+    return in_field(field, [&] { return real(field.width, field.implied_decimals, what); });
 }
 
 float FieldReader::single(const input_layout::Field& field, std::string_view what) {
-    const std::size_t next = enter_field(field);
-    const float number = single(field.width, field.implied_decimals, what);
-    column_ = next;
-    return number;
+    return in_field(field, [&] { return single(field.width, field.implied_decimals, what); });
 }
 
 int FieldReader::given_integer(std::size_t width, std::string_view what) {
@@ -120,14 +111,6 @@ std::string_view FieldReader::take(std::size_t width) {
     const std::string_view field = line_.substr(std::min(column_, line_.size()), width);
     column_ += width;
     return field;
-}
-
-/// Goes to the first column read, and gives the column of the next picture. What is read may reach
-/// into the next picture's place.
-std::size_t FieldReader::enter_field(const input_layout::Field& field) {
-    const std::size_t next = column_ + field.numeric_picture.size();
-    column_ += field.offset;
-    return next;
 }
 
 /// The field is the one just taken; a cut one counts as empty.

@@ -59,7 +59,15 @@ public:
 
 private:
     std::string_view take(std::size_t width);
-    std::size_t enter_field(const input_layout::Field& field);
+    /// Reads from the first column of `field` read, and goes on at the next picture's place; what
+    /// is read may reach into it.
+    auto in_field(const input_layout::Field& field, const auto& read) {
+        const std::size_t next = column_ + field.numeric_picture.size();
+        column_ += field.offset;
+        const auto number = read();
+        column_ = next;
+        return number;
+    }
     void refuse_if_empty(std::size_t width, std::string_view what) const;
     [[noreturn]] void reject(std::size_t width, std::string_view what) const;
 
