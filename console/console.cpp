@@ -8,6 +8,7 @@
 
 #include "console/environment.h"
 #include "console/host/child.h"
+#include "console/host/descriptor.h"
 #include "console/host/host_terminal.h"
 #include "console/line_editor.h"
 #include "console/text.h"
@@ -131,6 +132,7 @@ int run_on(Terminal& terminal, const InteractiveProgram& program) {
 }
 
 int run_on_host(const InteractiveProgram& program) {
+    open_closed_standard_descriptors();
     try {
         warn_of_a_locale_without_utf8();
         HostTerminal terminal;

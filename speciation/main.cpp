@@ -1,8 +1,10 @@
 // KELDRIX, the aqueous speciation program.
 #include <iostream>
 
+#include "console/host/descriptor.h"
 #include "speciation/batch.h"
 
 int main() {
+    vantorel::open_closed_standard_descriptors();
     return static_cast<int>(vantorel::speciation::run_speciation_batch(std::cout, std::cerr));
 }
