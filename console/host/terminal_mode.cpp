@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "console/host/drafts.h"
+
 namespace vantorel {
 namespace {
 
@@ -22,7 +24,8 @@ constexpr std::array ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT,
                                     SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM,
                                     SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
 
-/// The suite's only mutable global: a signal handler can reach nothing else.
+/// With the table of drafts, the suite's only mutable globals: a signal handler can reach nothing
+/// else.
 struct {
     termios cooked{};
     bool has_keyboard = false;
@@ -63,6 +66,7 @@ void die(int signal) {
     }
     handle(signal, SIG_DFL);
     TerminalMode::give_back();
+    remove_drafts();
     ::raise(signal);
 }
 
