@@ -34,6 +34,7 @@ bool warn_of_a_locale_without_utf8() {
     for (std::string typed; read_some(STDIN_FILENO, typed, 1) > 0;) {
         if (typed.ends_with('\n') || typed.ends_with('\r')) return true;
     }
+    std::cerr << '\n';
     return false;
 }
 
