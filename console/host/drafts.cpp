@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/host/ending_signals.h"
+
 namespace vantorel {
 namespace {
 
@@ -62,7 +64,7 @@ void remove_drafts() {
 }
 
 void remove_drafts_on_ending_signals() {
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+    for (const int signal : ending_signals) {
         struct sigaction present {};
         ::sigaction(signal, nullptr, &present);
         if (present.sa_handler != SIG_DFL) continue;

@@ -15,9 +15,9 @@ void forget_draft(const std::filesystem::path& path);
 /// Removes every draft noted; safe in a signal handler.
 void remove_drafts();
 
-/// For a program without a terminal mode, whose handlers do it: a signal from outside that ends
-/// it (hang-up, Ctrl-C, Ctrl-\, the end that `kill` asks for) removes its drafts first. One that
-/// the program was started to ignore stays ignored.
+/// For a program without a terminal mode, whose handlers do it: a signal that ends the program
+/// (hang-up, Ctrl-C, a reader of its output that has gone, the end that `kill` asks for, a crash)
+/// removes its drafts first. One that the program was started to ignore stays ignored.
 void remove_drafts_on_ending_signals();
 
 }  // namespace vantorel

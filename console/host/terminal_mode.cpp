@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/host/drafts.h"
+#include "console/host/ending_signals.h"
 
 namespace vantorel {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 // The alternate screen, without line wrap; and back.
 constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
 constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
-
-/// Those whose handler ends the program, and any program that it started.
-constexpr std::array ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT,
-                                    SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM,
-                                    SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
 
 /// With the table of drafts, the suite's only mutable globals: a signal handler can reach nothing
 /// else.

@@ -95,6 +95,7 @@ TEST(EndingSignal, RemovesTheDraftsAndLeavesTheOldFiles) {
         // Still computing, as when the KLDXINPT that started it is ended.
         {"keldrix", "", "", "KELDRIX.OUT", SIGTERM, SIGTERM, false},
         {"keldrix", "", "", "KELDRIX.OUT", SIGHUP, SIGHUP, false},
+        {"keldrix", "", "", "KELDRIX.OUT", SIGPIPE, SIGPIPE, false},  // its reader has gone
     };
     for (const Use& use : uses) {
         SCOPED_TRACE(use.program + " and " + use.file);
