@@ -32,10 +32,17 @@ void remove_drafts_and_end(int signal) {
     ::raise(signal);
 }
 
+/// Where the current directory cannot be found, the path as it is.
+std::string absolute_form(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).native();
+}
+
 }  // namespace
 
 void note_draft(const std::filesystem::path& path) {
-    const std::string absolute = std::filesystem::absolute(path).native();
+    const std::string absolute = absolute_form(path);
     if (absolute.size() >= PATH_MAX) return;
     for (Place& place : drafts) {
         if (place.taken) continue;
@@ -46,7 +53,7 @@ void note_draft(const std::filesystem::path& path) {
 }
 
 void forget_draft(const std::filesystem::path& path) {
-    const std::string absolute = std::filesystem::absolute(path).native();
+    const std::string absolute = absolute_form(path);
     for (Place& place : drafts) {
         if (place.taken && absolute == place.path.data()) {
             place.taken = false;
