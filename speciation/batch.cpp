@@ -1,5 +1,7 @@
 #include "speciation/batch.h"
 
+#include <cstdlib>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -55,6 +57,15 @@ private:
     bool holds_samples_ = false;
 };
 
+/// With less memory to spare at the start, running out later could not even be reported: the
+/// report itself would need some. Asked of malloc, which fails without throwing.
+bool has_headroom() {
+    constexpr std::size_t headroom_bytes = 256 * 1024;
+    void* const room = std::malloc(headroom_bytes);
+    std::free(room);
+    return room != nullptr;
+}
+
 void list_data_base(const ThermodynamicData& data) {
     const std::string name = "TABLES.OUT";
     if (file_exists(name)) throw RunError{name + " already exists; delete it and start again"};
@@ -71,7 +82,7 @@ public:
         try {
             while (const auto record = read_speciation_input_record(input_)) process(*record);
             if (const auto line = line_before_further_samples(input_)) report_early_end(*line);
-        } catch (const std::runtime_error&) {
+        } catch (...) {
             close_files();
             throw;
         }
@@ -144,16 +155,28 @@ private:
 }  // namespace
 
 ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
+    constexpr std::string_view out_of_memory = "KELDRIX stopped: out of memory\n";
+    if (!has_headroom()) {
+        errors << out_of_memory;
+        return ExitStatus::stopped;
+    }
     try {
-        SpeciationStore store{.data = load_thermo_tables()};
-        list_data_base(store.data);
-        ScreenLines lines{screen};
-        const ExitStatus status = Batch{store, lines}.run();
-        lines << "Stop - Program terminated.\n";
-        return status;
-    } catch (const std::runtime_error& error) {
+        try {
+            SpeciationStore store{.data = load_thermo_tables()};
+            list_data_base(store.data);
+            ScreenLines lines{screen};
+            const ExitStatus status = Batch{store, lines}.run();
+            lines << "Stop - Program terminated.\n";
+            return status;
+        } catch (const std::runtime_error& error) {
+            screen.flush();
+            errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
+            return ExitStatus::stopped;
+        }
+    } catch (const std::bad_alloc&) {
+        // Also while the cause of another stop was being told.
         screen.flush();
-        errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
+        errors << out_of_memory;
         return ExitStatus::stopped;
     }
 }
