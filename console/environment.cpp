@@ -52,6 +52,14 @@ bool locale_is_utf8() {
     return name == "UTF8";
 }
 
+bool has_memory_to_spare() {
+    // Asked of malloc, which fails without throwing: a throw needs memory of its own.
+    constexpr std::size_t to_spare = 256 * 1024;
+    void* const room = std::malloc(to_spare);
+    std::free(room);
+    return room != nullptr;
+}
+
 DateTime local_time() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};

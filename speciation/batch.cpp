@@ -1,6 +1,5 @@
 #include "speciation/batch.h"
 
-#include <cstdlib>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -56,15 +55,6 @@ public:
 private:
     bool holds_samples_ = false;
 };
-
-/// With less memory to spare at the start, running out later could not even be reported: the
-/// report itself would need some. Asked of malloc, which fails without throwing.
-bool has_headroom() {
-    constexpr std::size_t headroom_bytes = 256 * 1024;
-    void* const room = std::malloc(headroom_bytes);
-    std::free(room);
-    return room != nullptr;
-}
 
 void list_data_base(const ThermodynamicData& data) {
     const std::string name = "TABLES.OUT";
@@ -155,9 +145,8 @@ private:
 }  // namespace
 
 ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
-    constexpr std::string_view out_of_memory = "KELDRIX stopped: out of memory\n";
-    if (!has_headroom()) {
-        errors << out_of_memory;
+    if (!has_memory_to_spare()) {
+        errors << "KELDRIX stopped: " << out_of_memory << '\n';
         return ExitStatus::stopped;
     }
     try {
@@ -176,7 +165,7 @@ ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
     } catch (const std::bad_alloc&) {
         // Also while the cause of another stop was being told.
         screen.flush();
-        errors << out_of_memory;
+        errors << "KELDRIX stopped: " << out_of_memory << '\n';
         return ExitStatus::stopped;
     }
 }

@@ -409,32 +409,21 @@ TEST_F(Keldrix, RunningOutOfMemoryStopsTheRunAndLeavesNoDraft) {
     GTEST_SKIP() << "the address sanitizer needs more address space than any limit here allows";
 #endif
     sandbox.write("KELDRIX.DAT", repeated(SampleBlock{}.text(), 3));
-    const auto run_within = [&](int kilobytes) {
-        std::filesystem::remove("TABLES.OUT");
-        sandbox.write("KELDRIX.OUT", "old");
-        return test::run_process(
-            {"sh", "-c", "ulimit -v " + std::to_string(kilobytes) + "; exec keldrix"});
-    };
-    constexpr int could_not_load = 127;
-    constexpr int plenty = 1'000'000;
-    int kilobytes = 1024;
-    while (kilobytes < plenty && run_within(kilobytes).exit_status == could_not_load) {
-        kilobytes += 512;
-    }
-    int stops = 0;
-    for (kilobytes -= 512; kilobytes < plenty; kilobytes += 16) {
-        const auto limited = run_within(kilobytes);
-        if (limited.exit_status == could_not_load) continue;
-        if (limited.exit_status == 0) break;
-        ++stops;
-        EXPECT_EQ(limited.exit_status, 1) << kilobytes;
-        EXPECT_EQ(limited.errors, "KELDRIX stopped: out of memory\n") << kilobytes;
-        EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+    // Before each run, what the run before left: whole samples, and no draft.
+    const auto runs = test::runs_short_of_memory({"keldrix"}, {}, [&] {
+        const auto results = sandbox.lines("KELDRIX.OUT");
+        EXPECT_EQ(count_of("Date = ", results), count_of("TEMP      =", results));
         for (const auto& entry : std::filesystem::directory_iterator{sandbox.folder()}) {
             EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
         }
+        std::filesystem::remove("TABLES.OUT");
+        sandbox.write("KELDRIX.OUT", "old");
+    });
+    EXPECT_THAT(runs, Not(IsEmpty()));
+    for (const test::Finished& run : runs) {
+        EXPECT_EQ(run.exit_status, 1);
+        EXPECT_EQ(run.errors, "KELDRIX stopped: out of memory\n");
     }
-    EXPECT_GT(stops, 0);
     EXPECT_EQ(count_of("Date = ", sandbox.lines("KELDRIX.OUT")), 3);
 }
 
