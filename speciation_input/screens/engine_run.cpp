@@ -66,8 +66,7 @@ void run_speciation(Console& console, std::optional<std::string_view> sample_fil
         messages.emplace_back("KELDRIX skipped at least one sample; the results say which and why");
     }
     if (notices.stray_line) {
-        messages.emplace_back(
-            "A line of KELDRIX.DAT that begins no sample ended the run; the results say which");
+        messages.emplace_back("A stray line in KELDRIX.DAT ended the run; the results say where");
     }
     if (notices.unconverged_sample) {
         messages.emplace_back(

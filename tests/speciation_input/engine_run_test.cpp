@@ -87,8 +87,7 @@ TEST_F(EngineRun, SkippedOrUnconvergedSamplesAreShownAndTheRestIsStored) {
 TEST_F(EngineRun, TheResultsAreStoredBeforeTheNoticeThatSaysWhatKeldrixLeftOut) {
     const std::string skipped =
         "KELDRIX skipped at least one sample; the results say which and why";
-    const std::string stray =
-        "A line of KELDRIX.DAT that begins no sample ended the run; the results say which";
+    const std::string stray = "A stray line in KELDRIX.DAT ended the run; the results say where";
     const struct {
         std::string page;
         int status;
