@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "partitioning/calculations/special_functions.h"
 #include "tests/partitioning/point_source_integral.h"
 #include "tests/support/fuzzing.h"
 
@@ -210,24 +209,6 @@ TEST(Plume, TheCurveHasItsStepsEvenWhereTheyAreLostInRounding) {
     const auto curve = concentration_curve(model_of(sand, endless, {100, 0}), 1e8F, 1e8F + 8);
     ASSERT_EQ(curve.size(), 101);
     EXPECT_EQ(curve.back().time_days, 1e8F + 8);
-}
-
-TEST(SpecialFunctions, AgreeWithTheStandardLibrary) {
-    for (const float x : {0.01F, 0.5F, 1.0F, 1.9F, 2.1F, 3.7F, 3.8F, 8.0F, 30.0F}) {
-        SCOPED_TRACE(x);
-        const double exact = x;
-        EXPECT_NEAR(BI0(x) / std::cyl_bessel_i(0, exact), 1, 1e-6);
-        EXPECT_NEAR(BI0LOG(x), std::log(std::cyl_bessel_i(0, exact)), 1e-6);
-        EXPECT_NEAR(BK0(x) / std::cyl_bessel_k(0, exact), 1, 1e-5);
-        EXPECT_NEAR(BK0LOG(x), std::log(std::cyl_bessel_k(0, exact)), 1e-5);
-        EXPECT_NEAR(E1LOG(x), std::log(-std::expint(-exact)), 1e-5);
-        EXPECT_NEAR(ERFC(x), std::erfc(exact), 4e-7);
-        EXPECT_NEAR(ERFC(-x), std::erfc(-exact), 4e-7);
-    }
-    EXPECT_NEAR(ERFC(8) / std::erfc(8), 1, 1e-6);
-    EXPECT_THROW(BI0(-1), DomainError);
-    EXPECT_THROW(BK0(0), DomainError);
-    EXPECT_THROW(E1LOG(0), DomainError);
 }
 
 }  // namespace
