@@ -9,7 +9,7 @@ inline constexpr double negligible_well_function = 1e-32;
 
 /// The part of W(u, β) · e^(xs/2) that lies between `u_low` and `u_high`, which may be infinite:
 /// what a source adds while it runs from the time of `u_low` to that of `u_high`. Good to about
-/// ten digits for any β above 0.
+/// ten digits at any β above 0, except where it is below e^-30 of the whole W(0, β) · e^(xs/2).
 ///
 /// `log_damping` is xs/2 - β. A plume that hardly disperses along its path has both terms in the
 /// millions or beyond and their difference near 0, so the caller forms it without subtracting them.

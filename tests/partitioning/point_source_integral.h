@@ -55,7 +55,7 @@ Real adaptive(const Function& f, Real low, Real high, Real tolerance, int depth 
         kronrod += kronrod_weights[node] * pair;
         if (node % 2 == 1) gauss += gauss_weights[node / 2] * pair;
     }
-    if (depth == 30 || std::abs(kronrod - gauss) * half <= tolerance) return kronrod * half;
+    if (depth == 20 || std::abs(kronrod - gauss) * half <= tolerance) return kronrod * half;
     return adaptive(f, low, middle, tolerance / 2, depth + 1) +
            adaptive(f, middle, high, tolerance / 2, depth + 1);
 }
