@@ -23,7 +23,7 @@ bool is_drive_fault(ErrorCode error_code) {
 void report_missing_file(Desk& desk, FileKind file_kind, const DeviceError& error) {
     if (file_kind == FileKind::output) return;
     if (file_kind == FileKind::help) {
-        desk.at(20, 1) << error.places_searched();
+        desk.at(20, 1) << error.explanation();
         (desk.at(24, 1) << "File not available - ").pause(" Press ENTER to continue ");
         desk.screen.blank_rows(20, 24);
         return;
