@@ -30,6 +30,8 @@ Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
         console.pause(press_enter);
         return Recovery::skip;
     }
+    // The message and its prompt are one run of text, so what the host adds stands before them.
+    if (!error.explanation().empty()) screen << error.explanation() << '\n';
     for (const auto& [code, message] : mendable_errors) {
         if (code != error.error_code()) continue;
         screen << message;
