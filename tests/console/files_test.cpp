@@ -277,6 +277,15 @@ TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
     printer << "page" << 1 << '\n' << form_feed;
     EXPECT_THAT(codes, ElementsAre(ErrorCode::device_fault, ErrorCode::out_of_paper));
     EXPECT_EQ(sandbox.printed(), "page 1 \r\n\f");
+
+    std::filesystem::remove("PRINTER.TXT");
+    const StandIn folder{not_files[0], "PRINTER.TXT"};
+    std::vector<std::string> told;
+    Printer{[&](const DeviceError& error) {
+        told.push_back(error.explanation());
+        return Recovery::skip;
+    }} << "page";
+    EXPECT_THAT(told, ElementsAre("PRINTER.TXT is a folder, not a file"));
 }
 
 }  // namespace
