@@ -34,11 +34,10 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     const auto run = run_kldxinpt(Inputs{"2", "Typed", ""} + answers(24, {"", "", "8"}) +
                                   Inputs{"s", "", "", enter, "n", make_room, enter});
     EXPECT_FALSE(disk);
-    const Screen* waiting = run.screen_with("Press ENTER when ready");
-    ASSERT_NE(waiting, nullptr);
-    const auto rows = rows_of(*waiting);
+    const Screen& waiting = run.screen_with("Press ENTER when ready");
+    const auto rows = rows_of(waiting);
     const auto message = std::ranges::find(rows, "KELDRIX.DAT: disk full");
-    ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+    ASSERT_NE(message, rows.end()) << test::text_of(waiting);
     EXPECT_EQ(message[1], "Press ENTER when ready");
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 39U);
     EXPECT_EQ(input_line(1, 2), "Typed");
@@ -63,16 +62,15 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
             fs::permissions("KELDRIX.PRN", fs::perms::owner_read | fs::perms::owner_write);
         }};
         const auto run = run_kldxinpt(Inputs{"1"} + after_alert + Inputs{unprotect, enter});
-        const Screen* waiting = run.screen_with("Press ENTER when ready");
-        ASSERT_NE(waiting, nullptr) << engine;
-        const auto rows = rows_of(*waiting);
+        const Screen& waiting = run.screen_with("Press ENTER when ready");
+        const auto rows = rows_of(waiting);
         const auto message = std::ranges::find(rows, "KELDRIX.PRN: permission denied");
-        ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+        ASSERT_NE(message, rows.end()) << test::text_of(waiting);
         const int row = static_cast<int>(message - rows.begin()) + 1;
         const std::vector<test::Shown> shown = {
             {row, 1, "KELDRIX.PRN: permission denied", Color::white},
             {row + 1, 1, "Press ENTER when ready", Color::white}};
-        EXPECT_EQ(test::differences(*waiting, shown), "") << engine;
+        EXPECT_EQ(test::differences(waiting, shown), "") << engine;
         EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
         EXPECT_TRUE(run.still_waiting());
         EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
@@ -84,11 +82,10 @@ TEST_F(WriteFailure, AnOldResultThatCannotBeRemovedEndsTheRun) {
     sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
     fs::create_directory("TABLES.OUT");
     const auto run = run_kldxinpt({"1", enter});
-    const Screen* ending = run.screen_with("Error #");
-    ASSERT_NE(ending, nullptr);
-    const auto rows = rows_of(*ending);
+    const Screen& ending = run.screen_with("Error #");
+    const auto rows = rows_of(ending);
     const auto message = std::ranges::find(rows, "TABLES.OUT: permission denied");
-    ASSERT_NE(message, rows.end()) << test::text_of(*ending);
+    ASSERT_NE(message, rows.end()) << test::text_of(ending);
     EXPECT_THAT(message[1], StartsWith(" 70 "));
     EXPECT_EQ(message[2], "Error #");
     EXPECT_FALSE(run.still_waiting());
