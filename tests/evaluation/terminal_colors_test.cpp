@@ -145,6 +145,31 @@ TEST_F(TerminalColors, OfWholeScreensInEachScheme) {
                               {24, 1, " Normal operation ", black, white},
                               {24, 45, "Enter [F] for  Fast entry", text, black},
                           };
+        if (scheme.chosen.empty()) {
+            // The banner above these is held by its cells: every one of them in the highlight.
+            const std::vector<Shown> title_texts = {
+                {6, 20, "      Version 8.10L  --  9/94", look.highlight, black},
+                {8, 20, "WATER ANALYSIS INTERPRETATION PROGRAM", look.highlight, black},
+                {9, 20, "       AND PIPER DIAGRAM PLOT", look.highlight, black},
+                {11, 20, "   A program of the Vantorel suite", look.highlight, black},
+                {12, 20, "  for hydrogeologists and students", look.highlight, black},
+                {15, 1, "Press ENTER to continue ", text, black},
+            };
+            const Screen title = as_received(start({}, scheme.command_line).screen());
+            EXPECT_EQ(differences(title, title_texts) + unheld(title, title_texts, 5), "")
+                << scheme.name << ", the title";
+            int banner_cells = 0;
+            for (int row = 1; row <= 4; ++row) {
+                for (int column = 1; column <= Screen::max_columns; ++column) {
+                    const Cell& cell = title.cell(row, column);
+                    if (cell.shown() == ' ') continue;
+                    ++banner_cells;
+                    EXPECT_EQ(cell.foreground, look.highlight) << scheme.name << ", " << row;
+                }
+            }
+            EXPECT_GT(banner_cells, 38) << scheme.name;
+        }
+
         const Screen menu = received(scheme, {});
         EXPECT_EQ(differences(menu, main_menu) + unheld(menu, main_menu, 1), "")
             << scheme.name << ", the main menu";
