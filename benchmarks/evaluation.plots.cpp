@@ -37,7 +37,7 @@ double milliseconds(const PlotSelector& plot, const std::function<std::string(Fr
     std::clock_t best = CLOCKS_PER_SEC;
     for (int run = 0; run < 10; ++run) {
         const std::clock_t start = std::clock();
-        encode(render_frame(*test::run_dialogue(program, {'P', ' '}).screen_with("LAST ANAL")));
+        encode(render_frame(test::run_dialogue(program, {'P', ' '}).screen_with("LAST ANAL")));
         best = std::min(best, std::clock() - start);
     }
     return 1000.0 * static_cast<double>(best) / CLOCKS_PER_SEC;

@@ -204,12 +204,11 @@ TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheO
     sandbox.write("WELLS.H2O", lines_of({sample({{Na, 2e6}}, UnitCode::ppm, "Deep"), named("Fresh"),
                                          sample({{Cl, 3e6}}, UnitCode::ppm, "Deeper")}));
     const Transcript run = run_quorine(input_file("wells") + Inputs{"2", enter});
-    const Screen* notice = run.screen_with("does not settle");
-    ASSERT_NE(notice, nullptr);
-    EXPECT_THAT(text_of(*notice),
+    const Screen& notice = run.screen_with("does not settle");
+    EXPECT_THAT(text_of(notice),
                 HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
         << "the progress of the batch, one water a line";
-    EXPECT_THAT(text_of(*notice),
+    EXPECT_THAT(text_of(notice),
                 HasSubstr("Sample Deep and 1 more\nThe density does not settle: ppm converted "
                           "with density 1"));
 }
@@ -219,7 +218,7 @@ TEST_F(FileInput, BatchesPassOverDamagedLinesAndSaySoOnce) {
                                    lines_of({sample({{Na, 2e6}}, UnitCode::ppm, "Last")}));
     const Transcript run = run_quorine(input_file("wells") +
                                        Inputs{"2", enter, "1", "n", enter, "3", enter, "6", "5"});
-    const std::string notice = text_of(*run.screen_with("damaged"));
+    const std::string notice = text_of(run.screen_with("damaged"));
     EXPECT_THAT(notice, HasSubstr("A:WELLS.H2O: 2 damaged lines passed over, the first is line 2"));
     EXPECT_THAT(notice, HasSubstr("Sample Last\nThe density does not settle"));
     EXPECT_EQ(sandbox.lines("WELLS.CHK").size(), 2 * 15);
@@ -235,7 +234,7 @@ TEST_F(FileInput, AnUnknownUnitIsTakenForMilligramsPerLitre) {
                           input_file("odd") + Inputs{"1", "y"};
     const Transcript run = run_quorine(chosen + Inputs{"2", enter, enter} + save_to("out"));
     EXPECT_TRUE(run.showed("Units =  mg/L"));
-    EXPECT_THAT(run.screen_with("mmole/L")->row_text(5),
+    EXPECT_THAT(run.screen_with("mmole/L").row_text(5),
                 HasSubstr("Na+          23.0      1.0000"));
     EXPECT_EQ(sandbox.read("OUT.H2O"), lines_of({sample({{Na, 22.991}}, UnitCode::mg_l, "Odd")}));
 }

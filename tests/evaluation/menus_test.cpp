@@ -29,7 +29,7 @@ TEST_F(Menus, RejectWhatIsNoItemAndAskAgain) {
 
 TEST_F(Menus, FastEntrySkipsTheSettingMenus) {
     const Transcript run = run_quorine({"f", "1"});
-    EXPECT_EQ(run.screen_with(" Fast entry  ")->cell(24, 2).background, Color::white);
+    EXPECT_EQ(run.screen_with(" Fast entry  ").cell(24, 2).background, Color::white);
     EXPECT_EQ(run.row(3), "Enter sample designation     -->");
 }
 
@@ -128,11 +128,11 @@ TEST_F(Views, ValuesOutOfRangeStandOutUnderEverySwitchAndMonitor) {
 TEST_F(Views, TheSourceRockLeadsThroughTheMassBalanceToTheTemperatures) {
     const Transcript run = run_quorine(typed(sample({{Na, 100}, {K, 10}, {Cl, 200}})) +
                                        Inputs{"4", enter, "s", enter, enter});
-    const Screen& table = *run.screen_with("Source rock evaluation");
+    const Screen& table = run.screen_with("Source rock evaluation");
     EXPECT_EQ(table.row_text(5), "                               HCO3 not analysed");
     EXPECT_EQ(table.row_text(8), "                =              Cl > (Na+K)");
     EXPECT_EQ(table.row_text(10), "Na/(Na + Cl)    =      0.44");
-    EXPECT_EQ(run.screen_with("Silicate option")->row_text(15),
+    EXPECT_EQ(run.screen_with("Silicate option").row_text(15),
               "         HALITE                  5.641");
     EXPECT_EQ(run.row(10), "                   Chalcedony                -->");
     EXPECT_EQ(run.row(18), "                   Na-K (Fournier)           -->  217");
@@ -146,7 +146,7 @@ TEST_F(Menus, MixThreeChosenAnalysesAndDeleteOne) {
                         kept("Fresh", 1.5, 0.5) + Inputs{"11"};
     const Transcript run = run_quorine(four + Inputs{"3", "4", "4", enter, "1", "3", enter, "y"});
     EXPECT_TRUE(run.showed("Analysis already chosen"));
-    const Screen& report = *run.screen_with("FR (conc)");
+    const Screen& report = run.screen_with("FR (conc)");
     EXPECT_EQ(report.row_text(3),
               "FR (conc) =  0.50000         FR (dilute) =  0.50000        R  =   1.000");
     EXPECT_EQ(report.row_text(9), "                Salty        Fresh        Mixed        CALC");
@@ -219,9 +219,8 @@ TEST_F(Help, ADamagedFileIsReportedWithItsLineAndTheMenuComesBack) {
 TEST_F(Help, AMissingFileIsReportedAndTheMenuComesBack) {
     sandbox.set("VANTOREL_DATA", ".");
     const Transcript run = run_quorine({"h", enter, "12"});
-    const Screen* missing = run.screen_with("File not available -  Press ENTER to continue");
-    ASSERT_NE(missing, nullptr);
-    EXPECT_THAT(missing->row_text(20), ::testing::StartsWith("Looked for in the current folder, "))
+    const Screen& missing = run.screen_with("File not available -  Press ENTER to continue");
+    EXPECT_THAT(missing.row_text(20), ::testing::StartsWith("Looked for in the current folder, "))
         << "where the file was looked for, from row 20";
     EXPECT_EQ(run.exit_status, 0);
 }

@@ -70,10 +70,9 @@ TEST(ProgramMenu, HighlightsWhatTheArrowsChoseWhateverTheKeys) {
         }
         const Transcript run = run_dialogue(menu::run_program_menu, inputs);
         EXPECT_EQ(run.exit_status, ended ? 0 : ProgramExit::input_ended);
-        const Screen* menu = run.screen_with("TREVANIK PROGRAM MENU");
-        ASSERT_NE(menu, nullptr);
+        const Screen& menu = run.screen_with("TREVANIK PROGRAM MENU");
         for (int entry = 1; entry <= 6; ++entry) {
-            EXPECT_EQ(menu->cell(2 * entry + 5, 10).foreground,
+            EXPECT_EQ(menu.cell(2 * entry + 5, 10).foreground,
                       entry == selected ? Color::yellow : Color::white);
         }
     });

@@ -72,17 +72,15 @@ TEST_F(Ecosystem, ShowsAndPrintsTheResults) {
     chemical = {3, 2, 0.01F, 10, "2,4-dichlorophenol (test)"};
     const auto shown = run({"5", "6", "50", "3", enter, "g", "4"});
     EXPECT_EQ(chemical.chemical_name, "2,4-DICHLOROPHENOL -TEST-");
-    const Screen* first = shown.screen_with("LOAD IS  50  Kg");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->row_text(6),
+    const Screen& first = shown.screen_with("LOAD IS  50  Kg");
+    EXPECT_EQ(first.row_text(6),
               "VOLUME    .10000E+11 .30000E+07 .26250E+05 .13125E+05 .15012E+05 .30000E+01");
-    const Screen* second = shown.screen_with("** Pond model **");
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->row_text(17), " % volume             99.5025   0.50000   .001000   .000100");
-    EXPECT_THAT(second->row_text(18),
+    const Screen& second = shown.screen_with("** Pond model **");
+    EXPECT_EQ(second.row_text(17), " % volume             99.5025   0.50000   .001000   .000100");
+    EXPECT_THAT(second.row_text(18),
                 testing::StartsWith(" % solute" + std::string(12, ' ') + "66.6444"));
     // Two thirds of 50 kg in 10 million m³ of water
-    EXPECT_THAT(second->row_text(21),
+    EXPECT_THAT(second.row_text(21),
                 testing::StartsWith("Conc" + std::string(18, ' ') + "0.00333"));
     EXPECT_THAT(sandbox.printed(),
                 HasSubstr("Log Koc =   3.000    Log BCF =   2.000    KH =  0.0100"));

@@ -25,13 +25,12 @@ TEST_F(FileConversion, AnEditStaysWithItsSample) {
     const auto run = run_kldxinpt(
         {"3", "y", "WELLS", "y", "7", "8", "n", "y", "14", ".05", "y", "23", "n", "s"});
 
-    const Screen* traces = run.screen_with("Humate");
-    ASSERT_NE(traces, nullptr);
-    EXPECT_EQ(traces->row_text(1), "Mine");
-    EXPECT_EQ(traces->row_text(3),
+    const Screen& traces = run.screen_with("Humate");
+    EXPECT_EQ(traces.row_text(1), "Mine");
+    EXPECT_EQ(traces.row_text(3),
               " 2       Fe+3       0                   14       Pb         .05");
-    EXPECT_EQ(traces->row_text(12), " 11      Cu         0");
-    EXPECT_EQ(traces->row_text(14), "Values are in mg/L, converted from mmol/L");
+    EXPECT_EQ(traces.row_text(12), " 11      Cu         0");
+    EXPECT_EQ(traces.row_text(14), "Values are in mg/L, converted from mmol/L");
 
     EXPECT_EQ(input_line(1, 5), "  25.000    7.000    9.999    0.000    8.000        0 ");
     EXPECT_EQ(input_line(1, 30), "CUN  182    0.0500000");
@@ -66,9 +65,8 @@ TEST_F(FileConversion, OnlyTheBaseNameOfAnExistingFileIsTaken) {
 TEST_F(FileConversion, DamagedRecordsArePassedOverAndReported) {
     sandbox.write("WELLS.H2O", record_line("A", 1) + "\"Cut\", 1 , 2\r\n" + record_line("C", 3));
     const auto run = run_kldxinpt({"3", "N", "WELLS", enter});
-    const Screen* report = run.screen_with("damaged");
-    ASSERT_NE(report, nullptr);
-    EXPECT_THAT(test::text_of(*report),
+    const Screen& report = run.screen_with("damaged");
+    EXPECT_THAT(test::text_of(report),
                 testing::ContainsRegex("Samples in file are:\n\nA\nC\nWELLS.H2O: .*line 2"));
     EXPECT_EQ(input_line(2, 2), "C");
     EXPECT_EQ(sandbox.read("WELLS.KLD"), new_results);

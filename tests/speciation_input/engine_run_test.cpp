@@ -23,18 +23,17 @@ protected:
     /// KLDXINPT's own alert stands alone on its row, in light red, over the question to go on.
     static void expect_held_message(const std::string& message, const std::string& alert = "") {
         const auto run = run_kldxinpt({"3", "N", "WELLS", enter});
-        const Screen* held = run.screen_with("Press ENTER to continue");
-        ASSERT_NE(held, nullptr) << message;
-        EXPECT_THAT(test::text_of(*held), HasSubstr(message));
+        const Screen& held = run.screen_with("Press ENTER to continue");
+        EXPECT_THAT(test::text_of(held), HasSubstr(message));
         EXPECT_EQ(run.row(8), "Enter option");
         EXPECT_EQ(run.screen().cell(1, 1).foreground, Color::white);
         if (alert.empty()) return;
         int row = 1;
-        while (row < Screen::rows && held->row_text(row) != alert) ++row;
+        while (row < Screen::rows && held.row_text(row) != alert) ++row;
         const std::vector<test::Shown> shown = {
             {row, 1, alert, Color::light_red, Color::black},
             {row + 1, 1, "Press ENTER to continue ", Color::light_red, Color::black}};
-        EXPECT_EQ(test::differences(*held, shown), "") << test::text_of(*held);
+        EXPECT_EQ(test::differences(held, shown), "") << test::text_of(held);
     }
 
     void expect_old_results() const {

@@ -355,8 +355,7 @@ TEST_F(Screens, Conversion) {
     // A copy that fails holds the screen of the run until ENTER.
     std::filesystem::create_directory("WELLS.KLD");
     const auto run = run_from_title(listing + Inputs{"WELLS"});
-    const Screen* converted = run.screen_with("Done");
-    ASSERT_NE(converted, nullptr);
+    const Screen& converted = run.screen_with("Done");
     const std::vector<Shown> samples = {
         {7, 1, "Samples in file are: ", cyan},
         {9, 1, "Well A", white},
@@ -365,7 +364,7 @@ TEST_F(Screens, Conversion) {
         {14, 1, " Converting file KELDRIX.OUT to KELDRIX.PRN", cyan, black},
         {16, 1, "[.         ] Done", cyan, black},
     };
-    EXPECT_EQ(test::differences(*converted, samples), "") << test::text_of(*converted);
+    EXPECT_EQ(test::differences(converted, samples), "") << test::text_of(converted);
 }
 
 }  // namespace

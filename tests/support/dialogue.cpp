@@ -1,5 +1,7 @@
 #include "tests/support/dialogue.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 
 namespace vantorel::test {
@@ -55,11 +57,19 @@ std::string text_of(const Screen& screen) {
     return text;
 }
 
-const Screen* Transcript::screen_with(std::string_view wanted) const {
+const Screen* Transcript::find(std::string_view wanted) const {
     for (auto each = screens.rbegin(); each != screens.rend(); ++each) {
         if (text_of(*each).find(wanted) != std::string::npos) return &*each;
     }
     return nullptr;
+}
+
+const Screen& Transcript::screen_with(std::string_view wanted) const {
+    if (const Screen* found = find(wanted)) return *found;
+    ADD_FAILURE() << "No screen showed \"" << wanted << "\". The last one:\n"
+                  << (screens.empty() ? std::string{} : text());
+    static const Screen blank;
+    return blank;
 }
 
 Transcript run_dialogue(const InteractiveProgram& program, const Inputs& inputs) {

@@ -41,10 +41,14 @@ struct Transcript {
     std::string row(int number) const { return screen().row_text(number); }
     std::string text() const { return text_of(screen()); }
 
-    /// The last screen that showed `wanted`, or null.
-    const Screen* screen_with(std::string_view wanted) const;
-    bool showed(std::string_view wanted) const { return screen_with(wanted) != nullptr; }
+    /// The last screen that showed `wanted`. Where none did, the test fails, saying so, and this
+    /// is a blank screen.
+    const Screen& screen_with(std::string_view wanted) const;
+    bool showed(std::string_view wanted) const { return find(wanted) != nullptr; }
     bool still_waiting() const { return exit_status == ProgramExit::input_ended; }
+
+private:
+    const Screen* find(std::string_view wanted) const;
 };
 
 Transcript run_dialogue(const InteractiveProgram& program, const Inputs& inputs);

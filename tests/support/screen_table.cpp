@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/code_page.h"
 
 namespace vantorel::test {
@@ -16,8 +18,26 @@ std::string color_name(Color color) {
     return std::to_string(static_cast<int>(color));
 }
 
+/// Whether another text of the table takes in the cell at a row and column.
+bool held_elsewhere(std::span<const Shown> shows, const Shown& shown, int column,
+                    const std::function<int(const Shown&)>& width) {
+    return std::ranges::any_of(shows, [&](const Shown& other) {
+        return &other != &shown && other.row == shown.row && other.column <= column &&
+               column < other.column + width(other);
+    });
+}
+
+/// What a held text runs on into, where that is neither a blank, the end of its row nor held.
+std::string run_on(const Shown& shown, std::string_view after) {
+    return place_of(shown) + ": runs on into \"" + std::string{after} + "\"\n";
+}
+
+int cells_of(const Shown& shown) {
+    return static_cast<int>(from_utf8(shown.text).size());
+}
+
 /// Where the text of one `Shown` differs from the cells of a screen.
-std::string difference(const Screen& screen, const Shown& shown) {
+std::string difference(const Screen& screen, const Shown& shown, std::span<const Shown> shows) {
     const std::string wanted = from_utf8(shown.text);
     if (shown.row < 1 || shown.row > Screen::rows || shown.column < 1 ||
         shown.column + static_cast<int>(wanted.size()) - 1 > Screen::max_columns)
@@ -36,14 +56,21 @@ std::string difference(const Screen& screen, const Shown& shown) {
             return place_of(shown) + ": on background " + color_name(cell.background) + ", not " +
                    color_name(*shown.background) + "\n";
     }
-    return {};
+    const int next = shown.column + static_cast<int>(wanted.size());
+    if (shown.open_ended || next > screen.columns() ||
+        screen.cell(shown.row, next).shown() == ' ' || held_elsewhere(shows, shown, next, cells_of))
+        return {};
+    std::string after;
+    for (int column = next; column <= screen.columns(); ++column)
+        after += screen.cell(shown.row, column).shown();
+    return run_on(shown, to_utf8(after.substr(0, after.find_last_not_of(' ') + 1)));
 }
 
 }  // namespace
 
 std::string differences(const Screen& screen, std::span<const Shown> shows) {
     std::string found;
-    for (const Shown& shown : shows) found += difference(screen, shown);
+    for (const Shown& shown : shows) found += difference(screen, shown, shows);
     return found;
 }
 
@@ -55,8 +82,13 @@ std::string differences(std::span<const std::string> lines, std::span<const Show
                                      : std::string{};
         const auto start = static_cast<std::size_t>(shown.column - 1);
         const std::string there = start < line.size() ? line.substr(start, shown.text.size()) : "";
+        const std::size_t next = start + shown.text.size();
+        const auto bytes = [](const Shown& each) { return static_cast<int>(each.text.size()); };
         if (shown.column < 1 || there != shown.text)
             found += place_of(shown) + ": shows \"" + there + "\"\n";
+        else if (!shown.open_ended && next < line.size() && line[next] != ' ' &&
+                 !held_elsewhere(shows, shown, static_cast<int>(next) + 1, bytes))
+            found += run_on(shown, line.substr(next));
     }
     return found;
 }

@@ -15,13 +15,16 @@
 namespace vantorel::test {
 
 /// A text that must stand at a place, counted from 1, in UTF-8. Where colours are given, every
-/// character of the text that is not a blank must be in them.
+/// character of the text that is not a blank must be in them. What follows it on its row must be
+/// held too: the next cell is a blank, the end of the row, or part of another text of the table,
+/// unless `open_ended` says that what comes next is not held there (a typed answer, the clock).
 struct Shown {
     int row = 1;
     int column = 1;
     std::string_view text;
     std::optional<Color> foreground = {};
     std::optional<Color> background = {};
+    bool open_ended = false;
 };
 
 /// The keys that reach a screen, from where the table's runner starts, and what it must show.

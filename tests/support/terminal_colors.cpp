@@ -1,0 +1,116 @@
+#include "tests/support/terminal_colors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/code_page.h"
+#include "console/host/display.h"
+
+namespace vantorel::test {
+namespace {
+
+/// The codes of the xterm 256-colour cube (16 + 36 r + 6 g + b, levels 0, 95, 135, 175, 215, 255)
+/// nearest to the standard colours, whose levels are 0, 85, 170 and 255; in their order.
+constexpr std::array<int, 16> xterm_codes{16, 19, 34, 37, 124, 127, 130, 145,
+                                          59, 63, 83, 87, 203, 207, 227, 231};
+
+Color color_of_code(int code) {
+    const auto found = std::ranges::find(xterm_codes, code);
+    if (found == xterm_codes.end()) {
+        ADD_FAILURE() << "The terminal was sent the colour " << code << ", which is none of the 16";
+        return Color::black;
+    }
+    return static_cast<Color>(found - xterm_codes.begin());
+}
+
+std::vector<int> numbers_of(std::string_view parameters) {
+    std::vector<int> numbers;
+    while (!parameters.empty()) {
+        const auto end = std::min(parameters.find(';'), parameters.size());
+        int number = 0;
+        std::from_chars(parameters.data(), parameters.data() + end, number);
+        numbers.push_back(number);
+        parameters.remove_prefix(std::min(end + 1, parameters.size()));
+    }
+    return numbers;
+}
+
+/// A terminal that knows what the display sends: moves, colours, clearing and text.
+class Reader {
+public:
+    void read(std::string_view bytes) {
+        while (!bytes.empty()) {
+            if (bytes.starts_with("\x1B[")) {
+                const auto end =
+                    bytes.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 2);
+                control(bytes.substr(2, end - 2), bytes[end]);
+                bytes.remove_prefix(end + 1);
+            } else if (bytes.starts_with("\x1B_")) {
+                bytes.remove_prefix(bytes.find("\x1B\\") + 2);
+            } else {
+                const auto length = character_length(static_cast<unsigned char>(bytes[0]));
+                put(from_utf8(bytes.substr(0, length)));
+                bytes.remove_prefix(length);
+            }
+        }
+    }
+
+    const Screen& shown() const { return screen_; }
+
+private:
+    static std::size_t character_length(unsigned char lead) {
+        if (lead >= 0xF0) return 4;
+        if (lead >= 0xE0) return 3;
+        return lead >= 0xC0 ? 2 : 1;
+    }
+
+    void control(std::string_view parameters, char command) {
+        const std::vector<int> numbers = numbers_of(parameters);
+        if (command == 'H') {
+            row_ = numbers.empty() ? 1 : numbers[0];
+            column_ = numbers.size() < 2 ? 1 : numbers[1];
+        } else if (command == 'J') {
+            screen_.color(foreground_, background_).clear();
+        } else if (command == 'm') {
+            for (std::size_t at = 0; at < numbers.size(); ++at) {
+                if (numbers[at] == 0) foreground_ = Color::white, background_ = Color::black;
+                if ((numbers[at] == 38 || numbers[at] == 48) && at + 2 < numbers.size() &&
+                    numbers[at + 1] == 5) {
+                    (numbers[at] == 38 ? foreground_ : background_) =
+                        color_of_code(numbers[at + 2]);
+                    at += 2;
+                }
+            }
+        }
+    }
+
+    void put(const std::string& character) {
+        if (row_ <= Screen::rows && column_ <= Screen::max_columns)
+            screen_.color(foreground_, background_).at(row_, column_) << character;
+        ++column_;
+    }
+
+    Screen screen_;
+    Color foreground_ = Color::white;
+    Color background_ = Color::black;
+    int row_ = 1;
+    int column_ = 1;
+};
+
+}  // namespace
+
+Screen as_received(const Screen& screen) {
+    Display display;
+    display.reset({});
+    Reader terminal;
+    terminal.read(display.update(screen, PictureForm::braille));
+    return terminal.shown();
+}
+
+}  // namespace vantorel::test
