@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -134,6 +135,14 @@ TEST_F(Keldrix, LongTablesGoOnOnNewPages) {
         rows_per_page.back() += line.starts_with("   0  Ca") || line.starts_with("  12 Calcite");
     }
     EXPECT_THAT(rows_per_page, ElementsAre(0, 0, 38, 2, 0, 57, 3));
+
+    // A page that goes on is headed by the first title, without the date.
+    std::vector<std::string> openings;
+    std::ranges::copy_if(pages, std::back_inserter(openings),
+                         [](const std::string& line) { return line.starts_with('1'); });
+    const std::string title = padded("1 Well", 82);
+    EXPECT_THAT(openings, ElementsAre(title, padded("1Well", 81), StartsWith("1 Well  "), title,
+                                      "1", title, title));
 }
 
 TEST_F(Keldrix, ThePrintOptionDropsPagesButLeavesThePunchedNumbers) {

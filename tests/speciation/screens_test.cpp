@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "console/text.h"
 #include "speciation/batch.h"
+#include "speciation/files/data_files.h"
+#include "speciation/reports/pages.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/screen_table.h"
@@ -189,6 +192,18 @@ TEST_F(Layouts, TheResultPage) {
                                       "[0-5][0-9]"));
     for (const std::size_t empty : {9, 14, 17, 21}) EXPECT_EQ(lines[empty - 1], "") << empty;
     EXPECT_EQ(lines[24].size(), 30U);
+
+    // A clock of one digit in each place but the day's: month and hour go without their zero.
+    const SpeciationStore store{.data = load_thermo_tables()};
+    const std::array<std::string, 2> titles = {title, padded("Second title", 80)};
+    const SpeciationInputRecord record{
+        .sample_title = titles, .unit = ConcentrationUnit::molality, .concentrations = {{K, 0.01}}};
+    StringWriter early;
+    StringWriter screen_lines;
+    print_speciation(early, screen_lines, {titles, store.data, compute_sample(record, store)},
+                     {.year = 2005, .month = 1, .day = 2, .hour = 3, .minute = 4, .second = 5});
+    EXPECT_EQ(test::lines_of(early.text()).front(),
+              "1 " + title + blanks_of(9) + "Date =  1/02/05   3:04");
 }
 
 // The sample as it was read: the conditions under their names, then each value with its species.

@@ -267,6 +267,9 @@ TEST_F(Screens, KeyboardEntry) {
     };
     test::expect_screens(run_from_title, cases);
 
+    // The answer goes behind the question, after its blank.
+    EXPECT_EQ(run_from_title(another).screen().column(), 44);
+
     const auto run = run_from_title(another + Inputs{"N"});
     EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Spring, north");
 

@@ -39,6 +39,7 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     const auto message = std::ranges::find(rows, "KELDRIX.DAT: disk full");
     ASSERT_NE(message, rows.end()) << test::text_of(waiting);
     EXPECT_EQ(message[1], "Press ENTER when ready");
+    EXPECT_EQ(waiting.column(), 23);  // the answer goes behind the question
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 39U);
     EXPECT_EQ(input_line(1, 2), "Typed");
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
@@ -71,6 +72,8 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
             {row, 1, "KELDRIX.PRN: permission denied", Color::white},
             {row + 1, 1, "Press ENTER when ready", Color::white}};
         EXPECT_EQ(test::differences(waiting, shown), "") << engine;
+        EXPECT_EQ(waiting.row(), row + 1);
+        EXPECT_EQ(waiting.column(), 23);
         EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
         EXPECT_TRUE(run.still_waiting());
         EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
@@ -89,6 +92,7 @@ TEST_F(WriteFailure, AnOldResultThatCannotBeRemovedEndsTheRun) {
     EXPECT_THAT(message[1], StartsWith(" 70 "));
     EXPECT_EQ(message[2], "Error #");
     EXPECT_FALSE(run.still_waiting());
+    EXPECT_EQ(run_kldxinpt({"1"}).screen().column(), 9);  // the answer goes behind "Error # "
     EXPECT_FALSE(sandbox.exists("KELDRIX.PRN"));
 }
 
