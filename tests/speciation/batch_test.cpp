@@ -143,6 +143,21 @@ TEST_F(Keldrix, LongTablesGoOnOnNewPages) {
     const std::string title = padded("1 Well", 82);
     EXPECT_THAT(openings, ElementsAre(title, padded("1Well", 81), StartsWith("1 Well  "), title,
                                       "1", title, title));
+
+    // A notice above the balances takes the room of its lines from the species.
+    const std::pair<Analysis, int> notices[] = {
+        {{{Ca, 1e-4}, {Ferrous, 1e-4}, {Ferric, 1e-6}, {Cl, 4e-4}}, 35},  // iron for the Eh
+        {{{Ca, 0.01}}, 36},                                               // the calculated balance
+    };
+    for (const auto& [analysis, first_page] : notices) {
+        run_sample({.unit = "MOL ", .analysis = analysis});
+        rows_per_page.clear();
+        for (const std::string& line : pages) {
+            if (line.starts_with('1')) rows_per_page.push_back(0);
+            rows_per_page.back() += line.starts_with("   0  Ca");
+        }
+        EXPECT_THAT(rows_per_page, ElementsAre(0, 0, first_page, 40 - first_page, 0, 0));
+    }
 }
 
 TEST_F(Keldrix, ThePrintOptionDropsPagesButLeavesThePunchedNumbers) {
