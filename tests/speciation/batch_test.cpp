@@ -308,11 +308,11 @@ TEST_F(Keldrix, AnyOtherLineInThePlaceOfAMarkerEndsTheRunAndSaysSoIfSamplesFollo
         sandbox.write("KELDRIX.OUT", "old");
         EXPECT_EQ(run(input), stray_line ? samples_skipped : all_computed);
         EXPECT_EQ(count_of("Date = ", pages), computed);
-        const std::string notice = "RUN ENDED: KELDRIX.DAT, line " +
+        const std::string notice = " RUN ENDED: KELDRIX.DAT, line " +
                                    std::to_string(stray_line.value_or(0)) +
-                                   ", does not begin a sample";
-        EXPECT_EQ(screen.find(notice) != std::string::npos, stray_line.has_value()) << input;
-        EXPECT_EQ(count_of(notice, pages), stray_line ? 1 : 0);
+                                   ", does not begin a sample with \"****\".";
+        EXPECT_EQ(std::ranges::count(test::lines_of(screen), notice), stray_line ? 1 : 0) << input;
+        EXPECT_EQ(std::ranges::count(pages, notice), stray_line ? 1 : 0);
         EXPECT_EQ(count_of("The samples after it were not computed.", pages), stray_line ? 1 : 0);
         EXPECT_THAT(screen, EndsWith("Stop - Program terminated.\n"));
     }

@@ -352,6 +352,27 @@ TEST_F(Screens, Conversion) {
     };
     test::expect_screens(run_from_title, cases);
 
+    // Eighteen lines of five names leave the question on the screen; the last counts the rest, here
+    // two of the 90 names and WELLS.H2O.
+    const auto numbered = [](int file) {
+        return (file < 10 ? "W0" : "W") + std::to_string(file) + ".H2O";
+    };
+    for (int file = 1; file <= 90; ++file) sandbox.write(numbered(file), "");
+    const std::string lines_of_names =
+        "W01.H2O        W02.H2O        W03.H2O        W04.H2O        "
+        "W05.H2O";
+    test::expect_screens(
+        run_from_title,
+        std::vector<ScreenCase>{
+            {"more sample files than room",
+             listing,
+             {{3, 1, lines_of_names, white},
+              {20, 1, "W86.H2O        W87.H2O        W88.H2O        W89.H2O        and 2 more",
+               white},
+              {21, 1, std::string_view{blank_line}},
+              {22, 1, "Enter file name for comversion to kldx input file  ", white}}}});
+    for (int file = 1; file <= 90; ++file) std::filesystem::remove(numbered(file));
+
     // A copy that fails holds the screen of the run until ENTER.
     std::filesystem::create_directory("WELLS.KLD");
     const auto run = run_from_title(listing + Inputs{"WELLS"});
