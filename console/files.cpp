@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "console/code_page.h"
+#include "console/host/drafts.h"
 #include "console/host/paths.h"
 #include "console/text.h"
 
@@ -140,13 +141,21 @@ OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)
     }
     if (fs::exists(present)) target_ = fs::canonical(target_, ignored);
     draft_ = target_.parent_path() / ("." + target_.filename().native() + ".new");
+    note_draft(draft_);
     fs::remove(draft_, ignored);
-    file_ = open_file(name_, draft_, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    try {
+        file_ = open_file(name_, draft_, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    } catch (const DeviceError&) {
+        forget_draft(draft_);
+        throw;
+    }
     if (fs::exists(present)) fs::permissions(draft_, present.permissions(), ignored);
 }
 
 OutputFile::~OutputFile() {
-    if (!draft_.empty()) ::unlink(draft_.c_str());
+    if (draft_.empty()) return;
+    ::unlink(draft_.c_str());
+    forget_draft(draft_);
 }
 
 void OutputFile::end_line() {
@@ -165,6 +174,7 @@ bool OutputFile::commit() {
         if (draft_.empty()) return;
         if (!reached_the_disk(file_) || std::rename(draft_.c_str(), target_.c_str()) != 0)
             fail(name_);
+        forget_draft(draft_);
         draft_.clear();
     });
 }

@@ -51,7 +51,8 @@ std::filesystem::path program_folder() {
     return setting("VANTOREL_TEST_BIN", PROGRAM_FOLDER);
 }
 
-Finished run_process(const std::vector<std::string>& command, std::string_view input) {
+Finished run_process(const std::vector<std::string>& command, std::string_view input,
+                     std::initializer_list<int> closed) {
     std::signal(SIGPIPE, SIG_IGN);
     std::array<Pipe, 3> pipes{open_pipe(), open_pipe(), open_pipe()};
     const pid_t child = ::fork();
@@ -59,6 +60,7 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
         ::dup2(pipes[0].reading_end.number(), STDIN_FILENO);
         ::dup2(pipes[1].writing_end.number(), STDOUT_FILENO);
         ::dup2(pipes[2].writing_end.number(), STDERR_FILENO);
+        for (const int descriptor : closed) ::close(descriptor);
         become(command);
     }
     pipes[0].reading_end = {};
@@ -71,7 +73,10 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
         std::array<pollfd, 3> ends{{{pipes[0].writing_end.number(), POLLOUT, 0},
                                     {pipes[1].reading_end.number(), POLLIN, 0},
                                     {pipes[2].reading_end.number(), POLLIN, 0}}};
-        ::poll(ends.data(), ends.size(), -1);
+        if (::poll(ends.data(), ends.size(), patience_in_milliseconds) == 0) {
+            ::kill(child, SIGKILL);
+            break;
+        }
         if (ends[0].revents != 0) input = feed(ends[0].fd, input);
         for (const auto& [i, text] : {std::pair{1, &finished.output}, {2, &finished.errors}}) {
             if (ends[i].revents != 0 && read_some(ends[i].fd, *text, chunk_size) <= 0) {

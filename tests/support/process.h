@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,11 @@ struct Finished {
     double peak_megabytes = 0;
 };
 
-/// Runs a command from PATH, on which a `Sandbox` puts the suite, with `input` on a pipe.
-Finished run_process(const std::vector<std::string>& command, std::string_view input = {});
+/// Runs a command from PATH, on which a `Sandbox` puts the suite, with `input` on a pipe and
+/// without the standard descriptors in `closed`. One that is silent for longer than a test's
+/// patience is killed.
+Finished run_process(const std::vector<std::string>& command, std::string_view input = {},
+                     std::initializer_list<int> closed = {});
 
 /// A command on a pseudo-terminal of its own.
 class TerminalProcess {
