@@ -233,10 +233,24 @@ TEST_F(Layouts, TheEchoOfTheInput) {
         {19, 1, margin + "SIGMPH    =  " + value_zero},
         {21, 1, "      Species    Index No      Input Concentration"},
         {22, 1, "      --------------------------------------------"},
+        // The fixed values in the order of the file; the species without a name have none here.
         {23, 1, "      Ca        :     0   :        0.00000000"},
+        {24, 1, "      Mg        :     1   :        0.00000000"},
+        {25, 1, "      Na        :     2   :        0.00000000"},
         {26, 1, "      K         :     3   :        0.01000000"},
         {27, 1, "      Cl        :     4   :        0.01000000"},
+        {28, 1, "      SO4       :     5   :        0.00000000"},
+        {29, 1, "                :     6   :        0.00000000"},
+        {30, 1, "                :    16   :        0.00000000"},
+        {31, 1, "                :    13   :        0.00000000"},
+        {32, 1, "                :    17   :        0.00000000"},
+        {33, 1, "                :    34   :        0.00000000"},
+        {34, 1, "                :    38   :        0.00000000"},
+        {35, 1, "                :    86   :        0.00000000"},
+        {36, 1, "                :    44   :        0.00000000"},
+        {37, 1, "      Al        :    50   :        0.00000000"},
         {38, 1, "      F         :    61   :       -1.00000000"},
+        {39, 1, "                :    84   :        0.00000000"},
     };
     const auto lines = page_from("1 Salt");
     EXPECT_EQ(differences(lines, page), "");
@@ -315,7 +329,7 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
 
     const auto with_iron = page_from("1 Iron", "Date = ");
     const std::vector<Held> iron_notice = {
-        {4, 1, " Anal Cond = "},
+        {4, 1, " Anal Cond =      0.0      Calc Cond = "},
         {6, 1,
          " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
          "input Eh data *****"},
