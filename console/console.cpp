@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "console/environment.h"
@@ -143,12 +144,24 @@ int run_on(Terminal& terminal, const InteractiveProgram& program) {
 
 int run_on_host(const InteractiveProgram& program) {
     open_closed_standard_descriptors();
+    // Told without taking any memory, and once the terminal is back to normal.
+    const auto stop_for_want_of_memory = [] {
+        std::cerr << "Stopped: " << out_of_memory << '\n';
+        return ProgramExit::failure;
+    };
+    if (!has_memory_to_spare()) return stop_for_want_of_memory();
     try {
         if (!warn_of_a_locale_without_utf8()) return ProgramExit::input_ended;
         HostTerminal terminal;
         return run_on(terminal, program);
+    } catch (const std::bad_alloc&) {
+        return stop_for_want_of_memory();
     } catch (const std::exception& error) {
-        std::cerr << lines_to_utf8(error.what()) << '\n';
+        try {
+            std::cerr << lines_to_utf8(error.what()) << '\n';
+        } catch (const std::bad_alloc&) {
+            return stop_for_want_of_memory();
+        }
         return ProgramExit::failure;
     }
 }

@@ -106,20 +106,26 @@ bool InputFile::at_end() {
     return count <= 0 || (count == 1 && rest.empty() && ahead[0] == end_of_file_mark);
 }
 
-std::optional<std::string_view> InputFile::read_line() {
+std::optional<std::string_view> InputFile::read_line(std::size_t longest) {
     std::size_t searched = 0;
     std::size_t end = std::string::npos;
+    bool is_part = false;
     for (bool more = true;;) {
         end = buffer_.find_first_of("\r\n", next_ + searched);
         // A CR that ends what has been read may be the first half of a CR LF pair.
         const bool cut_pair =
             end != std::string::npos && end + 1 == buffer_.size() && buffer_[end] == '\r' && more;
+        is_part = std::min(end, buffer_.size()) - next_ > longest;
+        if (is_part) break;
         if ((end != std::string::npos && !cut_pair) || !more) break;
         searched = (cut_pair ? end : buffer_.size()) - next_;
         more = read_more();
     }
     std::string_view line = std::string_view{buffer_}.substr(next_, end - next_);
-    if (end == std::string::npos) {
+    if (is_part) {
+        line = line.substr(0, longest);
+        next_ += longest;
+    } else if (end == std::string::npos) {
         next_ = buffer_.size();
         if (line.ends_with(end_of_file_mark)) line.remove_suffix(1);
         if (line.empty()) return std::nullopt;

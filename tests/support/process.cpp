@@ -9,6 +9,7 @@
 
 #include <array>
 #include <csignal>
+#include <string>
 #include <utility>
 
 #include "console/environment.h"
@@ -86,6 +87,31 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
     }
     await_end(child, finished);
     return finished;
+}
+
+std::vector<Finished> runs_short_of_memory(const std::vector<std::string>& command,
+                                           std::string_view input,
+                                           const std::function<void()>& before_each) {
+    constexpr int could_not_load = 127;
+    constexpr int plenty = 1'000'000;  // kB
+    const auto run_within = [&](int kilobytes) {
+        before_each();
+        std::vector<std::string> limited = {
+            "sh", "-c", "ulimit -v " + std::to_string(kilobytes) + "; exec \"$0\" \"$@\""};
+        limited.insert(limited.end(), command.begin(), command.end());
+        return run_process(limited, input);
+    };
+    int kilobytes = 1024;
+    while (kilobytes < plenty && run_within(kilobytes).exit_status == could_not_load) {
+        kilobytes += 512;
+    }
+    std::vector<Finished> runs;
+    for (kilobytes -= 512; kilobytes < plenty; kilobytes += 16) {
+        Finished run = run_within(kilobytes);
+        if (run.exit_status == 0 || run.exit_status == 3) break;
+        if (run.exit_status != could_not_load) runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 TerminalProcess::TerminalProcess(const std::vector<std::string>& command, int rows) {

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ struct Finished {
 /// patience is killed.
 Finished run_process(const std::vector<std::string>& command, std::string_view input = {},
                      std::initializer_list<int> closed = {});
+
+/// Runs `command` as `run_process` does, under ever larger limits of memory: from too little to
+/// load the program to enough for it to reach its end with status 0 or 3. Gives the runs between,
+/// each of which ran out of memory somewhere. `before_each` prepares the folder for a run.
+std::vector<Finished> runs_short_of_memory(
+    const std::vector<std::string>& command, std::string_view input = {},
+    const std::function<void()>& before_each = [] {});
 
 /// A command on a pseudo-terminal of its own.
 class TerminalProcess {
