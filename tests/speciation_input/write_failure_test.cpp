@@ -72,8 +72,12 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
             {row, 1, "KELDRIX.PRN: permission denied", Color::white},
             {row + 1, 1, "Press ENTER when ready", Color::white}};
         EXPECT_EQ(test::differences(waiting, shown), "") << engine;
-        EXPECT_EQ(waiting.row(), row + 1);
-        EXPECT_EQ(waiting.column(), 23);
+        // The first screen that asked waits behind the question.
+        const auto asked = std::ranges::find_if(run.screens, [](const Screen& screen) {
+            return test::text_of(screen).find("Press ENTER when ready") != std::string::npos;
+        });
+        EXPECT_EQ(asked->row(), row + 1) << engine;
+        EXPECT_EQ(asked->column(), 23) << engine;
         EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
         EXPECT_TRUE(run.still_waiting());
         EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
