@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -136,6 +137,29 @@ TEST_F(Keldrix, LongTablesGoOnOnNewPages) {
         rows_per_page.back() += line.starts_with("   0  Ca") || line.starts_with("  12 Calcite");
     }
     EXPECT_THAT(rows_per_page, ElementsAre(0, 0, 38, 2, 0, 57, 3));
+
+    // A page that goes on is headed by the first title, without the date.
+    std::vector<std::string> openings;
+    std::ranges::copy_if(pages, std::back_inserter(openings),
+                         [](const std::string& line) { return line.starts_with('1'); });
+    const std::string title = padded("1 Well", 82);
+    EXPECT_THAT(openings, ElementsAre(title, padded("1Well", 81), StartsWith("1 Well  "), title,
+                                      "1", title, title));
+
+    // A notice above the balances takes the room of its lines from the species.
+    const std::pair<Analysis, int> notices[] = {
+        {{{Ca, 1e-4}, {Ferrous, 1e-4}, {Ferric, 1e-6}, {Cl, 4e-4}}, 35},  // iron for the Eh
+        {{{Ca, 0.01}}, 36},                                               // the calculated balance
+    };
+    for (const auto& [analysis, first_page] : notices) {
+        run_sample({.unit = "MOL ", .analysis = analysis});
+        rows_per_page.clear();
+        for (const std::string& line : pages) {
+            if (line.starts_with('1')) rows_per_page.push_back(0);
+            rows_per_page.back() += line.starts_with("   0  Ca");
+        }
+        EXPECT_THAT(rows_per_page, ElementsAre(0, 0, first_page, 40 - first_page, 0, 0));
+    }
 }
 
 TEST_F(Keldrix, ThePrintOptionDropsPagesButLeavesThePunchedNumbers) {
@@ -298,11 +322,11 @@ TEST_F(Keldrix, AnyOtherLineInThePlaceOfAMarkerEndsTheRunAndSaysSoIfSamplesFollo
         sandbox.write("KELDRIX.OUT", "old");
         EXPECT_EQ(run(input), stray_line ? samples_skipped : all_computed);
         EXPECT_EQ(count_of("Date = ", pages), computed);
-        const std::string notice = "RUN ENDED: KELDRIX.DAT, line " +
+        const std::string notice = " RUN ENDED: KELDRIX.DAT, line " +
                                    std::to_string(stray_line.value_or(0)) +
-                                   ", does not begin a sample";
-        EXPECT_EQ(screen.find(notice) != std::string::npos, stray_line.has_value()) << input;
-        EXPECT_EQ(count_of(notice, pages), stray_line ? 1 : 0);
+                                   ", does not begin a sample with \"****\".";
+        EXPECT_EQ(std::ranges::count(test::lines_of(screen), notice), stray_line ? 1 : 0) << input;
+        EXPECT_EQ(std::ranges::count(pages, notice), stray_line ? 1 : 0);
         EXPECT_EQ(count_of("The samples after it were not computed.", pages), stray_line ? 1 : 0);
         EXPECT_THAT(screen, EndsWith("Stop - Program terminated.\n"));
     }

@@ -3,10 +3,15 @@
 //
 // The sample is potassium chloride at 0.01 mol/kg and 25 C, whose figures follow by hand: I = 0.01,
 // and with A = 0.5092, B = 0.3283 and an ion size of 3 each ion's coefficient is 0.9005, while the
-// Davies equation gives 0.9021 for OH-.
+// Davies equation gives 0.9021 for OH-. Water, at 0.99966 from the 0.02 mol/kg of solutes, and the
+// product of water's ions, 1.0027E-14 at 25 C, give OH- an activity of 1.002E-07 and a molality of
+// 1.111E-07. Potash, 0.01 mol/kg of potassium and nothing else, has I = 0.005, where H+ (of ion
+// size 1) and OH- take 0.9222 and 0.9271: the calculated cation and anion sums are 0.0100001084 and
+// 1.0814E-07, and they differ by 199.9957 percent.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <sstream>
 #include <string>
@@ -14,6 +19,8 @@
 
 #include "console/text.h"
 #include "speciation/batch.h"
+#include "speciation/files/data_files.h"
+#include "speciation/reports/pages.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/screen_table.h"
@@ -51,12 +58,16 @@ struct Held {
     int row;
     int column;
     std::string text;
+    bool open_ended = false;
 };
 
 std::string differences(std::span<const std::string> lines, const std::vector<Held>& held) {
     std::vector<Shown> shows;
     for (const Held& each : held)
-        shows.push_back({.row = each.row, .column = each.column, .text = each.text});
+        shows.push_back({.row = each.row,
+                         .column = each.column,
+                         .text = each.text,
+                         .open_ended = each.open_ended});
     return test::differences(lines, shows);
 }
 
@@ -110,7 +121,7 @@ TEST_F(Layouts, TheScreenShowsEachTitleTheWarningsAndTheEnd) {
         {6, 1, " ERROR IN CALCULATED CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
         {8, 1,
          " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "
-         "cation/anion balance =  199.99"},
+         "cation/anion balance =  199.9957"},
         {9, 1, "Stop - Program terminated."},
     };
     EXPECT_EQ(differences(screen, shown), "");
@@ -125,11 +136,7 @@ TEST_F(Layouts, TheResultPage) {
     const std::string no_pe = repeated("  100.000  0.000", 7);
     const std::string title = padded("Salt", 80);
     const std::vector<Held> page = {
-        {1, 1, "1 " + title + blanks_of(9) + "Date = "},
-        {1, 101, "/"},
-        {1, 104, "/"},
-        {1, 107, "  "},
-        {1, 111, ":"},
+        {1, 1, "1 " + title + blanks_of(9) + "Date = ", true},  // the clock's, below
         {2, 1, " Second title"},
         {3, 1, "      DOX =       0.0000          DOC =       0.0      INPUT TDS =    750.0"},
         {4, 1, " Anal Cond =   1400.0      Calc Cond =   1417.9"},
@@ -158,7 +165,9 @@ TEST_F(Layouts, TheResultPage) {
          "     T      pH    TDS ppm  Ionic Str   pO2 Atm   pCO2 Atm   pCH4 Atm   CO2 Tot   "
          "Uncom CO2  ppm Uncom CO2   Ncrb Alk     aH2O"},
         {20, 1, "   25.00   7.000    749.4   0.01000"},
+        {20, 36, "   2.64E-42"},  // 10^(4 (-20.775 + 0.5 log 0.99966 + 7 + 3.3806))
         {20, 47, "   0.00E+00   0.00E+00   0.00000   0.00E+00     0.00E+00"},
+        {20, 103, "      1.11E-07"},  // OH- alone
         {20, 117, "     0.9997"},
         {22, 1,
          "   I  Species         Anal ppm          Calc ppm     Anal Molal  Calc Molal  Activity"
@@ -170,15 +179,31 @@ TEST_F(Layouts, TheResultPage) {
          "   4  Cl       -1      349.738         349.738       1.000E-02   1.000E-02   9.005E-03"
          "      0.9005       2.046"},
         {25, 1, "  61  F        -1        0.000"},
-        {26, 1, "  26  OH       -1" + blanks_of(16)},
-        {26, 50, blanks_of(13)},
-        {26, 87, "      0.9021"},  // Davies for OH-
+        // 1.111E-07 mol/kg of 17 g/mol, less the 749.4 ppm of the solutes
+        {26, 1, "  26  OH       -1" + blanks_of(16) + "        0.001888"},
+        {26, 50, blanks_of(13) + "   1.111E-07   1.002E-07      0.9021       6.999"},
         {27, 1, "1"},
     };
     const auto lines = page_from("1 Salt", "Date = ");
     EXPECT_EQ(differences(lines, page), "");
+    EXPECT_THAT(lines[0].substr(98),
+                testing::MatchesRegex("(1[0-2]| [1-9])/(0[1-9]|[12][0-9]|3[01])/"
+                                      "[0-9][0-9]  ( [0-9]|1[0-9]|2[0-3]):"
+                                      "[0-5][0-9]"));
     for (const std::size_t empty : {9, 14, 17, 21}) EXPECT_EQ(lines[empty - 1], "") << empty;
     EXPECT_EQ(lines[24].size(), 30U);
+
+    // A clock of one digit in each place but the day's: month and hour go without their zero.
+    const SpeciationStore store{.data = load_thermo_tables()};
+    const std::array<std::string, 2> titles = {title, padded("Second title", 80)};
+    const SpeciationInputRecord record{
+        .sample_title = titles, .unit = ConcentrationUnit::molality, .concentrations = {{K, 0.01}}};
+    StringWriter early;
+    StringWriter screen_lines;
+    print_speciation(early, screen_lines, {titles, store.data, compute_sample(record, store)},
+                     {.year = 2005, .month = 1, .day = 2, .hour = 3, .minute = 4, .second = 5});
+    EXPECT_EQ(test::lines_of(early.text()).front(),
+              "1 " + title + blanks_of(9) + "Date =  1/02/05   3:04");
 }
 
 // The sample as it was read: the conditions under their names, then each value with its species.
@@ -208,10 +233,24 @@ TEST_F(Layouts, TheEchoOfTheInput) {
         {19, 1, margin + "SIGMPH    =  " + value_zero},
         {21, 1, "      Species    Index No      Input Concentration"},
         {22, 1, "      --------------------------------------------"},
+        // The fixed values in the order of the file; the species without a name have none here.
         {23, 1, "      Ca        :     0   :        0.00000000"},
+        {24, 1, "      Mg        :     1   :        0.00000000"},
+        {25, 1, "      Na        :     2   :        0.00000000"},
         {26, 1, "      K         :     3   :        0.01000000"},
         {27, 1, "      Cl        :     4   :        0.01000000"},
+        {28, 1, "      SO4       :     5   :        0.00000000"},
+        {29, 1, "                :     6   :        0.00000000"},
+        {30, 1, "                :    16   :        0.00000000"},
+        {31, 1, "                :    13   :        0.00000000"},
+        {32, 1, "                :    17   :        0.00000000"},
+        {33, 1, "                :    34   :        0.00000000"},
+        {34, 1, "                :    38   :        0.00000000"},
+        {35, 1, "                :    86   :        0.00000000"},
+        {36, 1, "                :    44   :        0.00000000"},
+        {37, 1, "      Al        :    50   :        0.00000000"},
         {38, 1, "      F         :    61   :       -1.00000000"},
+        {39, 1, "                :    84   :        0.00000000"},
     };
     const auto lines = page_from("1 Salt");
     EXPECT_EQ(differences(lines, page), "");
@@ -275,9 +314,14 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
 
     const auto unbalanced = page_from("1 Potash", "Date = ");
     const std::vector<Held> balance_notice = {
-        {5, 1, " Anal EPMCAT =   10.0001   Anal EPMAN =    0.0001"},
+        // OH- enters the input sums as 10^(7 - 13.999) mol/kg.
+        {5, 1,
+         " Anal EPMCAT =   10.0001   Anal EPMAN =    0.0001   Percent difference in input "
+         "cation/anion balance =  199.9960"},
         {6, 1, " ERROR IN CALCULATED CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
-        {8, 1, " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "},
+        {8, 1,
+         " Calc EPMCAT =   10.0001   Calc EPMAN =    0.0001   Percent difference in calc  "
+         "cation/anion balance =  199.9957"},
         {9, 1, " Total  Ionic  Strength   (T.I.S.) from input data =    0.00500"},
     };
     EXPECT_EQ(differences(unbalanced, balance_notice), "");
@@ -285,11 +329,14 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
 
     const auto with_iron = page_from("1 Iron", "Date = ");
     const std::vector<Held> iron_notice = {
-        {4, 1, " Anal Cond = "},
+        {4, 1, " Anal Cond =      0.0      Calc Cond = "},
         {6, 1,
          " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
          "input Eh data *****"},
-        {8, 1, " Anal EPMCAT ="},
+        // Fe+3 takes the charge 1 of a species that the data base leaves unnamed.
+        {8, 1,
+         " Anal EPMCAT =    0.2011   Anal EPMAN =    0.2001   Percent difference in input "
+         "cation/anion balance =    0.4984"},
         {9, 1, " Calc EPMCAT ="},
     };
     EXPECT_EQ(differences(with_iron, iron_notice), "");
@@ -328,18 +375,22 @@ TEST_F(Layouts, TheRatioPageAndTheSaturationTable) {
 TEST_F(Layouts, ThePunchedBlock) {
     run(salt.text());
     const std::string none = " 999.000";
-    const std::vector<Held> block = {
+    std::vector<Held> block = {
         {1, 1, padded("Salt", 80)},
         {2, 1, padded("Second title", 80)},
         {3, 1,
          "  25.000   7.000   3.381" + repeated(none, 2) + "   1.000" + repeated(none, 3) +
              "  -2.046"},
-        {4, 1, "  -2.046" + repeated(none, 8)},
-        {24, 49, none + "   2.602   2.544" + none},
+        {4, 1, "  -2.046" + repeated(none, 8) + "  -6.999"},
+        {24, 1, repeated(none, 7) + "   2.602   2.544" + none},
+        {25, 1, repeated(none, 10)},
+        {26, 1, repeated(none, 10)},
         {27, 1, repeated(none, 10)},
         {28, 1, repeated(none, 5)},
         {29, 1, "  "},
     };
+    // Nothing else of the sample has a log activity, a Log AP or a concentration.
+    for (int line = 5; line < 24; ++line) block.push_back({line, 1, repeated(none, 10)});
     const auto cards = sandbox.lines("CARDS.EQP");
     EXPECT_EQ(differences(cards, block), "");
     ASSERT_THAT(cards, testing::SizeIs(29));

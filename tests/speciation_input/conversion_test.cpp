@@ -66,8 +66,10 @@ TEST_F(FileConversion, DamagedRecordsArePassedOverAndReported) {
     sandbox.write("WELLS.H2O", record_line("A", 1) + "\"Cut\", 1 , 2\r\n" + record_line("C", 3));
     const auto run = run_kldxinpt({"3", "N", "WELLS", enter});
     const Screen& report = run.screen_with("damaged");
-    EXPECT_THAT(test::text_of(report),
-                testing::ContainsRegex("Samples in file are:\n\nA\nC\nWELLS.H2O: .*line 2"));
+    EXPECT_THAT(
+        test::text_of(report),
+        testing::ContainsRegex("Samples in file are:\n\nA\nC\nWELLS.H2O: [^\n]*line 2[^\n]*\n"
+                               "Press ENTER to continue\n"));
     EXPECT_EQ(input_line(2, 2), "C");
     EXPECT_EQ(sandbox.read("WELLS.KLD"), new_results);
 }

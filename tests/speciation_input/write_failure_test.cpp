@@ -34,12 +34,12 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     const auto run = run_kldxinpt(Inputs{"2", "Typed", ""} + answers(24, {"", "", "8"}) +
                                   Inputs{"s", "", "", enter, "n", make_room, enter});
     EXPECT_FALSE(disk);
-    const Screen* waiting = run.screen_with("Press ENTER when ready");
-    ASSERT_NE(waiting, nullptr);
-    const auto rows = rows_of(*waiting);
+    const Screen& waiting = run.screen_with("Press ENTER when ready");
+    const auto rows = rows_of(waiting);
     const auto message = std::ranges::find(rows, "KELDRIX.DAT: disk full");
-    ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+    ASSERT_NE(message, rows.end()) << test::text_of(waiting);
     EXPECT_EQ(message[1], "Press ENTER when ready");
+    EXPECT_EQ(waiting.column(), 23);  // the answer goes behind the question
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 39U);
     EXPECT_EQ(input_line(1, 2), "Typed");
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
@@ -63,16 +63,21 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
             fs::permissions("KELDRIX.PRN", fs::perms::owner_read | fs::perms::owner_write);
         }};
         const auto run = run_kldxinpt(Inputs{"1"} + after_alert + Inputs{unprotect, enter});
-        const Screen* waiting = run.screen_with("Press ENTER when ready");
-        ASSERT_NE(waiting, nullptr) << engine;
-        const auto rows = rows_of(*waiting);
+        const Screen& waiting = run.screen_with("Press ENTER when ready");
+        const auto rows = rows_of(waiting);
         const auto message = std::ranges::find(rows, "KELDRIX.PRN: permission denied");
-        ASSERT_NE(message, rows.end()) << test::text_of(*waiting);
+        ASSERT_NE(message, rows.end()) << test::text_of(waiting);
         const int row = static_cast<int>(message - rows.begin()) + 1;
         const std::vector<test::Shown> shown = {
             {row, 1, "KELDRIX.PRN: permission denied", Color::white},
             {row + 1, 1, "Press ENTER when ready", Color::white}};
-        EXPECT_EQ(test::differences(*waiting, shown), "") << engine;
+        EXPECT_EQ(test::differences(waiting, shown), "") << engine;
+        // The first screen that asked waits behind the question.
+        const auto asked = std::ranges::find_if(run.screens, [](const Screen& screen) {
+            return test::text_of(screen).find("Press ENTER when ready") != std::string::npos;
+        });
+        EXPECT_EQ(asked->row(), row + 1) << engine;
+        EXPECT_EQ(asked->column(), 23) << engine;
         EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
         EXPECT_TRUE(run.still_waiting());
         EXPECT_EQ(run.row(1), "First sample in KELDRIX.DAT file is Old");
