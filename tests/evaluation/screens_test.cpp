@@ -1288,7 +1288,10 @@ TEST_F(Screens, ErrorMessages) {
     const std::vector<ScreenCase> printer = {
         {"printer not ready",
          {"6"},
-         {{20, 20, "Printer not selected", yellow}, {21, 20, "Press ENTER when ready", yellow}}},
+         // The message is written over the foot of the menu's box.
+         {{20, 20, "Printer not selected", yellow},
+          {20, 40, joined({times("═", 21), "╝"}), yellow},
+          {21, 20, "Press ENTER when ready", yellow}}},
     };
     expect_screens(from_menu, printer);
 
@@ -1560,7 +1563,7 @@ TEST_F(Screens, ConcentrationsFromAGivenPe) {
           {6, 53, "  mg/L"},
           {8, 53, " mole %"},
           {9, 57, " mg/L"},
-          {16, 40, "NH4  = "},
+          {16, 40, "NH4  = 100.00"},
           {16, 53, " mole %"},
           {18, 57, " atmos"},
           {19, 53, " mg/L"},
@@ -1621,7 +1624,7 @@ TEST_F(Screens, TheMonochromeScheme) {
         // 2 meq/L of Na and 1 of Cl are out of balance by a third.
         {"a balance out of range",
          typed(sample({{Constituent::Na, 45.98f}, {Constituent::Cl, 35.453f}})) + Inputs{"3"},
-         {{4, 59, "  33.3", bright_white, black}}},
+         {{4, 59, "  33.33", bright_white, black}, {4, 66, " % "}}},
     };
     expect_screens(monochrome, cases);
 
