@@ -332,11 +332,11 @@ TEST_F(Screens, AnalysisView) {
           {12, 32, "Units =  mg/L"},
           {13, 32, "rock  =      0.0"},
           {14, 5, "BALANCE         =        0.74 %", yellow, blue},
-          {14, 40, "LANGELIER INDEX = "},
+          {14, 40, "LANGELIER INDEX =        0.12"},
           {15, 5, "TDS CALCULATED  =      550 mg/L"},
           {15, 40, "TDS(180) CALC   =      403 mg/L"},
-          {16, 5, "CALC S.G.       = "},
-          {16, 40, "SAR             = "},
+          {16, 5, "CALC S.G.       =        1.0005"},
+          {16, 40, "SAR             =        0.9 "},
           {17, 5, "Conductivity    =      690 umho"},
           {17, 40, "Est. Cond.      =      724 umho"},
           {24, 1, "Press ENTER to continue ", yellow, blue}}},
@@ -349,26 +349,22 @@ TEST_F(Screens, AnalysisView) {
           {4, 37, "mmole/L"},
           {4, 50, "meq/L"},
           {4, 58, "% meq/L"},
-          {5, 15, "Na+  "},
-          {5, 25, "   35.0"},
-          {5, 35, "   1.5223"},
-          {5, 48, "   1.5223"},
-          {5, 58, "  21.0   "},
-          {6, 15, "K +  "},
-          {7, 15, "Ca++ "},
-          {8, 15, "Mg++ "},
-          {9, 15, "Cl-  "},
-          {10, 15, "SO4--"},
-          {11, 15, "HCO3-"},
-          {12, 15, "CO3--"},
-          {13, 15, "SiO2 "},
-          {14, 15, "Li+  "},
-          {15, 15, "Sr++ "},
-          {16, 15, "Ba++ "},
-          {17, 15, "Fe++ "},
-          {18, 15, "NO3- "},
-          {19, 15, "F-   "},
-          {20, 15, "Br-  "},
+          {5, 15, "Na+          35.0      1.5223       1.5223   21.0   "},
+          {6, 15, "K +           3.0      0.0767       0.0767    1.1   "},
+          {7, 15, "Ca++         80.0      1.9960       3.9920   55.2   "},
+          {8, 15, "Mg++         20.0      0.8226       1.6453   22.7   "},
+          {9, 15, "Cl-          40.0      1.1283       1.1283   15.8   "},
+          {10, 15, "SO4--        60.0      0.6246       1.2492   17.5   "},
+          {11, 15, "HCO3-       290.0      4.7529       4.7529   66.7   "},
+          {12, 15, "CO3--         0.0      0.0000       0.0000    0.0   "},
+          {13, 15, "SiO2         22.0      0.3661       0.0000    0.0   "},
+          {14, 15, "Li+           0.0      0.0000       0.0000    0.0   "},
+          {15, 15, "Sr++          0.0      0.0000       0.0000    0.0   "},
+          {16, 15, "Ba++          0.0      0.0000       0.0000    0.0   "},
+          {17, 15, "Fe++          0.0      0.0000       0.0000    0.0   "},
+          {18, 15, "NO3-          0.0      0.0000       0.0000    0.0   "},
+          {19, 15, "F-            0.0      0.0000       0.0000    0.0   "},
+          {20, 15, "Br-           0.0      0.0000       0.0000    0.0   "},
           {21, 15, "B             0.0      0.0000       0.0000    0.0   "},
           {22, 15, "     "},
           {24, 1, "Press ENTER to continue "}}},
@@ -385,14 +381,30 @@ TEST_F(Screens, AnalysisView) {
          {{1, 1, "Well"},
           {3, 10, "     Y"},
           {3, 30, "Log A"},
+          // The coefficients and log activities worked in single precision.
           {5, 1, "Na"},
+          {5, 10, " 0.901"},
+          {5, 30, "-2.862755 "},
           {6, 1, "K "},
+          {6, 10, " 0.898"},
+          {6, 30, "-4.161726 "},
           {7, 1, "Ca"},
+          {7, 10, " 0.675"},
+          {7, 30, "-2.870768 "},
           {8, 1, "Mg"},
+          {8, 10, " 0.689"},
+          {8, 30, "-3.246663 "},
           {9, 1, "Cl"},
+          {9, 10, " 0.898"},
+          {9, 30, "-2.994241 "},
           {10, 1, "SO4"},
+          {10, 10, " 0.659"},
+          {10, 30, "-3.385453 "},
           {11, 1, "HCO3"},
+          {11, 10, " 0.901"},
+          {11, 30, "-2.368311 "},
           {12, 1, "CO3"},
+          {12, 10, " 0.667"},
           {24, 1, "Press ENTER to continue "}}},
     };
     expect_screens(from_title, in_hidden_mode);
@@ -427,7 +439,7 @@ TEST_F(Screens, Checks) {
           {14, 40, "Usual range    =     90 to 110"},
           {16, 25, " Entered and calculated density ", red, cyan},
           {17, 1, "Meas. Density  =     0.0000"},
-          {17, 40, "Calc. Density  = "},
+          {17, 40, "Calc. Density  =     1.0005"},
           {19, 10, " Difference between entered and calculated hardness ", red, cyan},
           {19, 62, "   -0.8", red, cyan},
           {19, 69, " % ", yellow, cyan},
@@ -449,8 +461,8 @@ TEST_F(Screens, Checks) {
           {13, 25, "Carbonate/bicarbonate at pH  =  7.4 ", red, cyan},
           {14, 1, "Meas HCO3      =   290.0    mg/L", yellow},
           {14, 40, "Meas CO3      =     0.0  mg/L"},
-          {15, 1, "Calc HCO3      = "},
-          {15, 40, "Calc CO3      = "},
+          {15, 1, "Calc HCO3      =   289.3    mg/L"},
+          {15, 40, "Calc CO3      =     0.3  mg/L"},
           {24, 1, "Press ENTER to continue "}}},
     };
     expect_screens(from_menu, cases);
@@ -542,8 +554,8 @@ TEST_F(Screens, SourceRock) {
           {2, 38, "Well", light_cyan, blue},
           {4, 20, "  Good for temperatures 20 - 350 C   ", red, cyan},
           {5, 20, "Mg-Li                     -->     ", yellow, blue},
-          {6, 20, "Na-Li                     --> "},
-          {7, 20, "Na-K-Ca (Mg corrected)    --> "},
+          {6, 20, "Na-Li                     -->     "},
+          {7, 20, "Na-K-Ca (Mg corrected)    -->     "},
           {9, 20, " Good for low temperatures 30 - 70 C ", red, cyan},
           {10, 20, "Chalcedony                -->  111", yellow, blue},
           {12, 20, "    Good for temperatures > 70 C     ", red, cyan},
@@ -553,8 +565,8 @@ TEST_F(Screens, SourceRock) {
           {17, 20, "    May not be useful below 150 C    ", red, cyan},
           {18, 20, "Na-K (Fournier)           -->  217", yellow, blue},
           {19, 20, "Na-K (Truesdell)          -->  188"},
-          {20, 20, "Na-K-Ca (t < 100 C)       --> "},
-          {21, 20, "Na-K-Ca (t > 100 C)       --> "},
+          {20, 20, "Na-K-Ca (t < 100 C)       -->     "},
+          {21, 20, "Na-K-Ca (t > 100 C)       -->     "},
           {24, 1, "Press ENTER to continue or [G] for graphic "}}},
     };
     expect_screens(from_menu, cases);
@@ -955,7 +967,7 @@ std::vector<Shown> temperature_block(bool on_paper) {
             {2 + gap, 20, "Good for temperatures 20 - 350 C"},
             {3 + gap, 1, "Mg-Li                     -->    0"},
             {4 + gap, 1, "Na-Li                     -->    0"},
-            {5 + gap, 1, "Na-K-Ca (Mg corrected)    --> "},
+            {5 + gap, 1, "Na-K-Ca (Mg corrected)    -->   27"},
             {6 + 2 * gap, 20, "Good for low temperatures 30 - 70 C"},
             {7 + 2 * gap, 1, "Chalcedony                -->   35"},
             {8 + 3 * gap, 20, "Good for temperatures > 70 C"},
@@ -965,8 +977,8 @@ std::vector<Shown> temperature_block(bool on_paper) {
             {13 + 3 * gap, 20, "May not be useful below 150 C"},
             {14 + 3 * gap, 1, "Na-K (Fournier)           -->  204"},
             {15 + 3 * gap, 1, "Na-K (Truesdell)          -->  172"},
-            {16 + 3 * gap, 1, "Na-K-Ca (t < 100 C)       --> "},
-            {17 + 3 * gap, 1, "Na-K-Ca (t > 100 C)       --> "}};
+            {16 + 3 * gap, 1, "Na-K-Ca (t < 100 C)       -->   27"},
+            {17 + 3 * gap, 1, "Na-K-Ca (t > 100 C)       -->  136"}};
 }
 
 /// The mass balance of the hard water from its heading on, after `skip` lines of the file.
@@ -978,16 +990,34 @@ std::vector<Shown> mass_balance_block(int skip) {
                                       {3, 50, "Precipitates"},
                                       {4, 10, "HALITE  "},
                                       {4, 30, "    1.128"},
+                                      {5, 10, "CALCITE "},
+                                      {5, 30, "    0.746"},
+                                      {6, 10, "DOLOMITE"},
+                                      {6, 30, "    0.823"},
+                                      {7, 10, "GYPSUM  "},
+                                      {7, 30, "    0.625"},
+                                      {8, 10, "ION EXCH"},
+                                      {8, 30, "    0.197"},
                                       {9, 10, "CO2 GAS "},
+                                      {9, 30, "    2.362"},
                                       {11, 1, "Silicate option"},
                                       {12, 10, "Mineral"},
                                       {12, 30, "Dissolves"},
                                       {12, 50, "Precipitates"},
                                       {13, 10, "HALITE  "},
                                       {13, 30, "    1.128"},
+                                      {14, 10, "ALBITE(K)"},
+                                      {14, 30, "    0.394"},
+                                      {15, 10, "ANORTHIT(K)"},
+                                      {15, 30, "    0.549"},
+                                      {16, 10, "DIOPSIDE"},
+                                      {16, 30, "    0.823"},
+                                      {17, 10, "GYPSUM  "},
+                                      {17, 30, "    0.625"},
                                       {18, 10, "CO2 GAS "},
+                                      {18, 50, "   -0.029"},
                                       {20, 5, "Analysed silica =   22"},
-                                      {20, 30, "Silica from albite and diopside = "}};
+                                      {20, 30, "Silica from albite and diopside =  123 -  146"}};
     std::vector<Shown> placed;
     for (Shown line : lines) {
         if (line.row > 1) line.row += skip;
@@ -1071,13 +1101,23 @@ std::vector<Shown> report_head() {
         {8, 23, "mmole/L"},
         {8, 33, "meq/L"},
         {8, 42, "% meq/L"},
-        {9, 1, "Na+  "},
-        {9, 10, "    35.0"},
-        {9, 20, "   1.5223"},
-        {9, 30, "   1.5223"},
-        {9, 40, "  21.0   "},
-        {10, 1, "K +  "},
-        {25, 1, "B    "},
+        {9, 1, "Na+          35.0     1.5223    1.5223   21.0   "},
+        {10, 1, "K +           3.0     0.0767    0.0767    1.1   "},
+        {11, 1, "Ca++         80.0     1.9960    3.9920   55.2   "},
+        {12, 1, "Mg++         20.0     0.8226    1.6453   22.7   "},
+        {13, 1, "Cl-          40.0     1.1283    1.1283   15.8   "},
+        {14, 1, "SO4--        60.0     0.6246    1.2492   17.5   "},
+        {15, 1, "HCO3-       290.0     4.7529    4.7529   66.7   "},
+        {16, 1, "CO3--         0.0     0.0000    0.0000    0.0   "},
+        {17, 1, "SiO2         22.0     0.3661    0.0000    0.0   "},
+        {18, 1, "Li+           0.0     0.0000    0.0000    0.0   "},
+        {19, 1, "Sr++          0.0     0.0000    0.0000    0.0   "},
+        {20, 1, "Ba++          0.0     0.0000    0.0000    0.0   "},
+        {21, 1, "Fe++          0.0     0.0000    0.0000    0.0   "},
+        {22, 1, "NO3-          0.0     0.0000    0.0000    0.0   "},
+        {23, 1, "F-            0.0     0.0000    0.0000    0.0   "},
+        {24, 1, "Br-           0.0     0.0000    0.0000    0.0   "},
+        {25, 1, "B             0.0     0.0000    0.0000    0.0   "},
     };
 }
 
@@ -1127,6 +1167,57 @@ std::vector<Shown> report_middle(int first) {
     return placed;
 }
 
+/// The source rock of the hard water, worked by hand, from line `first` on. Paper gives the
+/// plagioclase ratio one line, the print-out file two.
+std::vector<Shown> decision_table(int first, bool on_paper) {
+    std::vector<Shown> lines = {
+        {0, 1, "SiO2  (mmol/L)  =      0.37"},
+        {1, 1, "HCO3/SiO2       =     12.98"},
+        {1, 32, "Carbonate weathering"},
+        {2, 1, "SiO2/(Na+K-Cl)  =      0.78"},
+        {2, 32, "Cation exchange"},
+    };
+    const int below = on_paper ? 4 : 5;
+    if (on_paper) {
+        lines.push_back({3, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19"});
+        lines.push_back({3, 32, "Plagioclase weathering unlikely"});
+    } else {
+        lines.push_back({3, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)"});
+        lines.push_back({4, 1, "                =      0.19"});
+        lines.push_back({4, 32, "Plagioclase weathering unlikely"});
+    }
+    const std::vector<Shown> rest = {
+        {0, 1, "Na/(Na + Cl)    =      0.57"},
+        {0, 32, "Albite or ion exchange"},
+        {1, 1, "Mg/(Mg+Ca)      =      0.29  "},
+        {1, 32, "Limestone-dolomite weathering"},
+        {2, 1, "Ca/(Ca + SO4)   =      0.76"},
+        {2, 32, "Ca source other than gypsum"},
+        {3, 1, "                               "},
+        {3, 32, "   carbonates or silicates"},
+        {4, 1, "(Ca + Mg)/SO4   =      4.5 "},
+        {4, 32, "Dedolomitization unlikely"},
+        {5, 1, "TDS calculated  =    550 mg/L"},
+        {5, 32, "Carbonate weathering, brine,"},
+        {6, 32, "   evaporites or sea water"},
+        {7, 1, "Cl/sum anions   =      0.16"},
+        {7, 32, "Silicate or carbonate weathering"},
+        {8, 1, "HCO3/sum anions =      0.67"},
+        {9, 1, "Langelier Index =      0.12"},
+        {9, 32, "Oversaturated with respect to calcite"},
+    };
+    for (Shown line : rest) {
+        line.row += below;
+        lines.push_back(line);
+    }
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        line.row += first;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
 TEST_F(Screens, PagesAndFiles) {
     sandbox.write("WELLS.H2O", lines_of({hard_water()}));
 
@@ -1138,24 +1229,24 @@ TEST_F(Screens, PagesAndFiles) {
     run_quorine(input_file("wells") + Inputs{"3"});
     const std::string printout = sandbox.read("WELLS.PRN");
     std::vector<Shown> record = report_head();
-    for (const auto& part : {std::vector<Shown>{
-                                 {27, 1, "LANGELIER INDEX ="},
-                                 {28, 1, "SAR             = "},
-                                 {29, 1, "CONDUCTIVITY    =       690  "},
-                                 {30, 1, "EST. COND.      =       724  "},
-                             },
-                             report_checks(32), std::vector<Shown>{}, report_middle(37),
-                             std::vector<Shown>{
-                                 {52, 25, "Carbonate/bicarbonate at pH =  7.4 "},
-                                 {53, 1, "Meas HCO3     =    290.0    mg/L"},
-                                 {53, 40, "Meas CO3      =    0.0  mg/L"},
-                                 {54, 1, "Calc HCO3     = "},
-                                 {54, 40, "Calc CO3      = "},
-                             },
-                             reliability_checks(56),
-                             std::vector<Shown>{{70, 25, "Sample Well"},
-                                                {71, 30, "Source rock evaluation"},
-                                                {73, 1, "SiO2  (mmol/L)  =      0.37"}}})
+    for (const auto& part :
+         {std::vector<Shown>{
+              {27, 1, "LANGELIER INDEX =     0.12   "},
+              {28, 1, "SAR             =      0.9   "},
+              {29, 1, "CONDUCTIVITY    =       690  "},
+              {30, 1, "EST. COND.      =       724  "},
+          },
+          report_checks(32), std::vector<Shown>{}, report_middle(37),
+          std::vector<Shown>{
+              {52, 25, "Carbonate/bicarbonate at pH =  7.4 "},
+              {53, 1, "Meas HCO3     =    290.0    mg/L"},
+              {53, 40, "Meas CO3      =    0.0  mg/L"},
+              {54, 1, "Calc HCO3     =    289.3    mg/L"},
+              {54, 40, "Calc CO3      =    0.3  mg/L"},
+          },
+          reliability_checks(56),
+          std::vector<Shown>{{70, 25, "Sample Well"}, {71, 30, "Source rock evaluation"}},
+          decision_table(73, false)})
         record.insert(record.end(), part.begin(), part.end());
     expect_lines("print-out file", printout, record);
     expect_lines("print-out temperatures",
@@ -1180,8 +1271,8 @@ TEST_F(Screens, PrintedPages) {
     run_quorine(hard_water_typed() + Inputs{"6"});
     const std::string paper = sandbox.printed();
     std::vector<Shown> report = report_head();
-    for (const auto& part : {std::vector<Shown>{{27, 5, "LANGELIER INDEX = "},
-                                                {27, 40, "SAR             = "},
+    for (const auto& part : {std::vector<Shown>{{27, 5, "LANGELIER INDEX =       0.12"},
+                                                {27, 40, "SAR             =        0.9 "},
                                                 {28, 5, "Conductivity    =      690 umho"},
                                                 {28, 40, "Est. Cond.      =      724 umho"}},
                              report_checks(30), report_middle(34),
@@ -1197,17 +1288,11 @@ TEST_F(Screens, PrintedPages) {
                                                 {57, 25, "Carbonate/bicarbonate at pH =  7.4 "},
                                                 {58, 1, "Meas HCO3     =    290.0    mg/L"},
                                                 {58, 40, "Meas CO3      =    0.0  mg/L"},
-                                                {59, 1, "Calc HCO3     = "},
-                                                {59, 40, "Calc CO3      = "},
+                                                {59, 1, "Calc HCO3     =    289.3    mg/L"},
+                                                {59, 40, "Calc CO3      =    0.3  mg/L"},
                                                 {61, 1, "\f                        Sample Well"},
-                                                {62, 30, "SOURCE ROCK ESTIMATE"},
-                                                {64, 1, "SiO2  (mmol/L)  =      0.37"},
-                                                {65, 1, "HCO3/SiO2       =     12.98"},
-                                                {65, 32, "Carbonate weathering"},
-                                                {66, 1, "SiO2/(Na+K-Cl)  =      0.78"},
-                                                {66, 32, "Cation exchange"},
-                                                {67, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19"},
-                                                {67, 32, "Plagioclase weathering unlikely"}}})
+                                                {62, 30, "SOURCE ROCK ESTIMATE"}},
+                             decision_table(64, true)})
         report.insert(report.end(), part.begin(), part.end());
     expect_lines("hard copy", paper, report);
     expect_lines("printed temperatures",
