@@ -478,6 +478,35 @@ TEST_F(Screens, SourceRock) {
     const Inputs temperatures =
         typed(sample({{Na, 100}, {K, 10}, {SiO2, 100}, {Cl, 100}})) + Inputs{"4", enter, enter};
     const std::vector<ScreenCase> cases = {
+        // Worked by hand in single precision.
+        {"source rock of a limestone spring",
+         typed(limestone_spring()) + Inputs{"4"},
+         {{2, 27, "Limestone spring (example)", light_cyan, blue},
+          {3, 1, "SiO2  (mmol/L)  =      0.12", yellow, blue},
+          {4, 1, "HCO3/SiO2       =     37.29"},
+          {4, 32, "Carbonate weathering"},
+          {5, 1, "SiO2/(Na+K-Cl)  =      8.32"},
+          {5, 32, "Ferromagnesian minerals"},
+          {6, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)"},
+          {7, 1, "                =      0.01"},
+          {7, 32, "Plagioclase weathering unlikely"},
+          {8, 1, "Na/(Na + Cl)    =      0.48"},
+          {9, 1, "Mg/(Mg+Ca)      =      0.15  "},
+          {9, 32, "Limestone-dolomite weathering"},
+          {10, 1, "Ca/(Ca + SO4)   =      0.93"},
+          {10, 32, "Ca source other than gypsum"},
+          {11, 32, "   carbonates or silicates"},
+          {12, 1, "(Ca + Mg)/SO4   =     14.6 "},
+          {12, 32, "Dedolomitization unlikely"},
+          {13, 1, "TDS calculated  =    431 mg/L"},
+          {13, 32, "Silicate weathering possible"},
+          {14, 1, "Cl/sum anions   =      0.05"},
+          {14, 32, "Silicate or carbonate weathering"},
+          {15, 1, "HCO3/sum anions =      0.86"},
+          {15, 32, "Silicate or carbonate weathering"},
+          {16, 1, "Langelier Index =      0.05"},
+          {16, 32, "Oversaturated with respect to calcite"},
+          {25, 1, "Press ENTER for mass balance calculations "}}},
         {"source rock evaluation",
          source_rock,
          {{1, 29, "Source rock evaluation", yellow, blue},
@@ -498,7 +527,7 @@ TEST_F(Screens, SourceRock) {
           {10, 1, "Ca/(Ca + SO4)   =      0.60"},
           {10, 32, "Ca source other than gypsum"},
           {11, 32, "   carbonates or silicates"},
-          {12, 1, "(Ca + Mg)/SO4   = "},
+          {12, 1, "(Ca + Mg)/SO4   =      2.3 "},
           {12, 32, "Dedolomitization unlikely"},
           {13, 1, "TDS calculated  =   1167 mg/L"},
           {13, 32, "Carbonate weathering, brine,"},
@@ -1219,7 +1248,7 @@ std::vector<Shown> decision_table(int first, bool on_paper) {
 }
 
 TEST_F(Screens, PagesAndFiles) {
-    sandbox.write("WELLS.H2O", lines_of({hard_water()}));
+    sandbox.write("WELLS.H2O", lines_of({hard_water(), sea_water()}));
 
     run_quorine(input_file("wells") + Inputs{"2"});
     std::vector<Shown> checks_file = {{1, 38, "Well"}};
@@ -1249,6 +1278,19 @@ TEST_F(Screens, PagesAndFiles) {
           decision_table(73, false)})
         record.insert(record.end(), part.begin(), part.end());
     expect_lines("print-out file", printout, record);
+    // The sea water in ppm, at its density, worked by hand in single precision.
+    expect_lines("print-out of the sea water",
+                 joined_lines(from_line(printout, std::string(24, ' ') + "Sample Sea water")),
+                 {{1, 25, "Sample Sea water"},
+                  {2, 1, "TempC =     25.0"},
+                  {2, 40, "pH    =      8.2"},
+                  {3, 1, "TDS   =  35819.0"},
+                  {4, 40, "DENS  =      1.0"},
+                  {6, 1, "Units =  ppm"},
+                  {27, 1, "LANGELIER INDEX =     0.78   "},
+                  {28, 1, "SAR             =     59.7   "},
+                  {29, 1, "CONDUCTIVITY    =     53000  "},
+                  {30, 1, "EST. COND.      =     61969  "}});
     expect_lines("print-out temperatures",
                  joined_lines(from_line(printout, std::string(19, ' ') + "TEMPERATURE")),
                  temperature_block(false));
@@ -1295,6 +1337,13 @@ TEST_F(Screens, PrintedPages) {
                              decision_table(64, true)})
         report.insert(report.end(), part.begin(), part.end());
     expect_lines("hard copy", paper, report);
+    Sandbox sea_sandbox;
+    run_quorine(typed(sea_water()) + Inputs{"6"});
+    expect_lines("hard copy of the sea water", sea_sandbox.printed(),
+                 {{27, 5, "LANGELIER INDEX =       0.78"},
+                  {27, 40, "SAR             =       59.7 "},
+                  {28, 5, "Conductivity    =    53000 umho"},
+                  {28, 40, "Est. Cond.      =    61969 umho"}});
     expect_lines("printed temperatures",
                  joined_lines(from_line(paper, std::string(19, ' ') + "TEMPERATURE")),
                  temperature_block(true));
