@@ -1520,6 +1520,15 @@ TEST_F(Screens, ErrorMessages) {
         {"disk to be put in",
          {"10", "7", "2", enter, "1"},
          {{23, 10, "Put disk in drive A:"}, {23, 40, " - Press ENTER when ready"}}},
+        // The files are listed again from row 15, where the question for the disk leaves the
+        // cursor.
+        {"disk put in",
+         {"10", "7", "2", enter, "1", Meanwhile{[&] {
+              std::filesystem::create_directory("floppy");
+              sandbox.write("floppy/DEEP.H2O", "");
+          }},
+          enter},
+         {{15, 1, "DEEP.H2O"}, {23, 19, keep_settings}}},
     };
     expect_screens(from_menu, drive);
 }
