@@ -1453,6 +1453,18 @@ TEST_F(Screens, PrintedPages) {
                   {14, 40, "pH2S =   1.00E-27 atmos"}, {15, 40, "H2S  =   0.00 mg/L"},
                   {17, 10, "CH4 / CO2 system"},        {17, 40, "CH4  =   0.00 %"}});
 
+    // The nitrogen pair at pe 4 and pH 7, where the exponent -86 is held at -30; the printer gives
+    // the pressure of nitrogen one more decimal than the screen.
+    Sandbox nitrogen_sandbox;
+    run_quorine(typed(sample({{ph, 7}, {NO3, 62.004}})) +
+                Inputs{"8", "2", "1", "4", enter, "3", enter});
+    expect_lines(
+        "redox hard copy with nitrate",
+        joined_lines(from_line(nitrogen_sandbox.printed(), std::string(9, ' ') + "NO3- / N2")),
+        {{1, 10, "NO3- / N2 system"},
+         {1, 40, "NO3  =  62.00 mg/L"},
+         {2, 40, "PN2  =   1.000E+24 atmos"}});
+
     Sandbox mixture_sandbox;
     const auto in_meq = [](double na, double cl, const char* name) {
         return kept_in_memory(sample({{Na, na}, {Cl, cl}}, UnitCode::meq_l, name));
