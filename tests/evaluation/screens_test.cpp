@@ -121,6 +121,15 @@ TEST_F(Screens, TitleAndMainMenu) {
         }
     }
     EXPECT_GT(filled, 38);
+    // The letters span the banner's width: its first and last columns are written.
+    const auto written_in = [&](int column) {
+        int found = 0;
+        for (int row = 1; row <= 4; ++row) found += title.cell(row, column).shown() != ' ' ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(written_in(20), 0);
+    EXPECT_GT(written_in(20 + 37), 0);
+    EXPECT_EQ(written_in(20 + 38), 0);
 
     const std::vector<ScreenCase> from_the_menu = {
         {"main menu",
@@ -1615,7 +1624,7 @@ TEST_F(Screens, QuestionsAndRefusals) {
         {"pH from the carbonates",
          carbonates + Inputs{"5", "3", "4"},
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"},
-          {22, 10, "Estimated pH = "},
+          {22, 10, "Estimated pH =  8.38 "},
           {23, 10, "Do you wish to use this value? Y or N "}}},
         {"pH from the carbonates refused",
          carbonates + Inputs{"5", "3", "4", "N"},
@@ -1625,10 +1634,11 @@ TEST_F(Screens, QuestionsAndRefusals) {
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"}, {22, 10, "HCO3 OR CO3 = 0"}}},
         {"calcium from hardness",
          edit + Inputs{"3", "5"},
-         {{21, 10, "Calculate Ca from Mg and hardness"}, {22, 10, "Ca = "}}},
+         // (280 / 100.088 - 20 / 24.312) x 40.08, in single precision.
+         {{21, 10, "Calculate Ca from Mg and hardness"}, {22, 10, "Ca =  79.15397  mg/L"}}},
         {"magnesium from hardness",
          edit + Inputs{"3", "6"},
-         {{21, 10, "Calculate Mg from Ca and hardness"}, {22, 10, "Mg = "}}},
+         {{21, 10, "Calculate Mg from Ca and hardness"}, {22, 10, "Mg =  19.48681  mg/L"}}},
         {"too little hardness",
          typed(sample({{hardness, 10}, {Mg, 20}, {Cl, 10}})) + Inputs{"5", "3", "5"},
          {{22, 10, "Negative value"}}},
