@@ -1,6 +1,7 @@
 #include "partitioning/calculations/plume.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "partitioning/calculations/chemical.h"
@@ -36,37 +37,42 @@ Spreading spreading_in(const AquiferCoefficients& aquifer) {
             checked(gamma), decay_share / (gamma + 1), checked(norm)};
 }
 
-/// W(u, β) · e^(xs/2), with `log_damping` = xs/2 - β.
-float damped_well_function(double u, double beta, double xs, double log_damping) {
-    if (beta > highest_plain_beta) {
-        const float w = WELPRD(u, beta, log_damping);
-        return w <= negligible_well_function ? 0 : w;
-    }
-    const float w = checked(compute_well_function(checked(u), checked(beta)));
-    return w <= negligible_well_function ? 0 : w * std::exp(static_cast<float>(xs) / 2);
-}
-
-double contribution(const SourceSlot& slot, const Spreading& plume, TransportPoint point,
-                    float time_days) {
-    const double dx = point.x_ft - slot.x_ft;
-    const double dy = point.y_ft - slot.y_ft;
+/// What a source adds: the well function taken over the ages of the water that it fed, from the
+/// time it started to the time it stopped, or to now while it runs. At the origin, where the
+/// solution has no value, its slots add their bare rates, which cancel once it stops.
+double share_of(const Source& source, const Spreading& plume, TransportPoint point,
+                float time_days) {
+    const auto [started, stopped] = source.slots();
+    const double dx = point.x_ft - started.x_ft;
+    const double dy = point.y_ft - started.y_ft;
     if (dx < 0) return 0;
-    if (dx == 0 && dy == 0) return slot.mass_rate;
-    if (slot.start_day >= time_days) return 0;
+    if (dx == 0 && dy == 0) return started.mass_rate + stopped.mass_rate;
+    if (started.start_day >= time_days) return 0;
 
     const double xs = plume.velocity * dx / plume.along;
     const double ys = plume.velocity * dy / plume.along;
     const double sideways = ys * ys * plume.along / plume.across;
     const double r = std::sqrt(xs * xs + sideways);
-    const double scaled_time = (time_days - slot.start_day) * plume.velocity * plume.velocity /
-                               (plume.retardation * plume.along);
-    const double u = r * r / (4 * scaled_time);
+    const auto u_after = [&](double days) {
+        const double scaled_time =
+            days * plume.velocity * plume.velocity / (plume.retardation * plume.along);
+        return r * r / (4 * scaled_time);
+    };
+    const double u_low = u_after(time_days - double{started.start_day});
+    const double u_high = source.stops() && stopped.start_day < time_days
+                              ? u_after(time_days - double{stopped.start_day})
+                              : std::numeric_limits<double>::infinity();
     const double beta = r * plume.gamma / 2;
     // With little dispersion along the path, xs/2 and β run into the millions while their
     // difference stays small, and subtracting them would leave only rounding; (xs - r)/2 and
     // r(γ - 1)/2 are each small.
     const double log_damping = (-sideways / (xs + r) - r * plume.gamma_excess) / 2;
-    return plume.norm * slot.mass_rate * damped_well_function(u, beta, xs, log_damping);
+    const double damped = damped_well_function(u_low, u_high, beta, log_damping);
+    // A negligible well function adds nothing, up to the β beyond which e^-β alone makes it so.
+    if (beta <= highest_plain_beta && damped * std::exp(-xs / 2) <= negligible_well_function) {
+        return 0;
+    }
+    return plume.norm * started.mass_rate * damped;
 }
 
 }  // namespace
@@ -75,12 +81,7 @@ float compute_concentration_at_point(const TransportModel& model, float time_day
     const Spreading plume = spreading_in(model.aquifer_coefficients);
     double sum = 0;
     for (const Source& source : model.source_table.in_use()) {
-        double share = 0;
-        for (const SourceSlot& slot : source.slots()) {
-            share += contribution(slot, plume, model.transport_point, time_days);
-        }
-        // Long after a stop the two slots cancel, and rounding may leave less than nothing.
-        if (share * source.mass_rate > 0) sum += share;
+        sum += share_of(source, plume, model.transport_point, time_days);
     }
     return checked(sum / (2.0 * model.aquifer_coefficients.aquifer_thickness) *
                    mg_per_litre_per_lb_per_cubic_foot);

@@ -29,7 +29,7 @@ struct TransportModel {
 };
 
 /// In mg/L, averaged over the thickness of the aquifer. Up gradient it is 0. At the origin, where
-/// the solution has no value, each source counts with its bare rate.
+/// the solution has no value, a source counts with its bare rate, and with none if it stops.
 float compute_concentration_at_point(const TransportModel& model, float time_days);
 
 /// The days that the retarded solute takes to the point.

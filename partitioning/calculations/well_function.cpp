@@ -1,14 +1,10 @@
 #include "partitioning/calculations/well_function.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
-
-#include "partitioning/calculations/special_functions.h"
 
 namespace vantorel::partitioning {
 namespace {
-
-constexpr double lowest_exponent = -72;
 
 struct NodePair {
     double offset, weight;
@@ -23,65 +19,39 @@ constexpr NodePair gauss_legendre_24[] = {
     {0.9747285559713095, 0.0285313886289337}, {0.9951872199970213, 0.0123412297999872},
 };
 
-/// The integral of W's integrand from 0 to `upper`.
-float integral_up_to(double upper, double beta) {
-    if (upper == 0) return 0;
-    const auto integrand = [beta](double y) { return std::exp(-y - beta * beta / (4 * y)) / y; };
-    const double half = upper / 2;
+/// Where the bell has fallen to e^-60 of its top, which no result can show.
+constexpr double faded = 60;
+
+/// The integral of e^(-2β sinh²(s/2)) ds from `low` to `high`, in panels no wider than its top.
+double bell_integral(double low, double high, double beta) {
+    const auto bell = [beta](double s) {
+        const double root = std::sinh(s / 2);
+        return std::exp(-2 * beta * root * root);
+    };
+    const double widest_panel = std::min(1.0, 2 * std::sqrt(2 / beta));
+    const auto panels = static_cast<int>(std::ceil((high - low) / widest_panel));
+    const double half = (high - low) / panels / 2;
     double sum = 0;
-    for (const auto [offset, weight] : gauss_legendre_24) {
-        sum += weight * (integrand(half + offset * half) + integrand(half - offset * half));
+    for (int panel = 0; panel < panels; ++panel) {
+        const double middle = low + (2 * panel + 1) * half;
+        for (const auto [offset, weight] : gauss_legendre_24) {
+            sum += weight * (bell(middle - offset * half) + bell(middle + offset * half));
+        }
     }
-    return static_cast<float>(half * sum);
-}
-
-/// Putting β²/4y for y mirrors the integrand about β/2, so only the shorter side is integrated.
-float by_quadrature(float u, float beta) {
-    if (u < beta / 2) return 2 * BK0(beta) - integral_up_to(u, beta);
-    return integral_up_to(double{beta} * beta / (4.0 * u), beta);
-}
-
-float i0_times_e1(float beta, float x) {
-    return std::exp(static_cast<float>(BI0LOG(beta)) + E1LOG(x));
-}
-
-/// For β up to 0.1.
-float by_series(float u, float beta) {
-    const float q = beta * beta / 4;
-    if (u > 1) {
-        const float series = q / u * (1 - 1 / (36 * u)) + q * q / (4 * u) * (1 - 1 / u);
-        return i0_times_e1(beta, u) - std::exp(-u) * series;
-    }
-    const float steady = 2 * BK0(beta);
-    if (u <= 1e-10F) return steady;
-    const float v = q / u;
-    // For a small u these terms cancel, and rounding may leave their sum below 0.
-    const float series =
-        std::log(u) + euler_constant + std::exp(E1LOG(u)) + (1 - u / 9) * u * q / 4;
-    return steady - i0_times_e1(beta, v) + std::exp(-v) * series;
+    return half * sum;
 }
 
 }  // namespace
 
-float compute_well_function(float u, float beta) {
-    return beta > 0.1F ? by_quadrature(u, beta) : by_series(u, beta);
-}
-
-float WELPRD(double u, double beta, double log_damping) {
-    using std::numbers::inv_sqrtpi, std::numbers::ln2, std::numbers::pi;
-
-    // How far the front has passed the point, in widths of the front.
-    const double xi = (beta - 2 * u) / std::sqrt(4 * u);
-    if (xi > 3) return checked(std::exp(log_damping + log_k0_without_decay(beta) + ln2));
-
-    const double correction = 1 - 0.125 / beta;
-    if (xi < -3) {
-        const double z = log_damping - xi * xi + std::log(correction / -xi / std::sqrt(2 * beta));
-        return z < lowest_exponent ? 0 : checked(std::exp(z) * erfc_series(-xi));
-    }
-    const double front = correction * ERFC(-xi) + xi * std::exp(-xi * xi) * inv_sqrtpi / (4 * beta);
-    const double z = log_damping + 0.5 * std::log(pi / (2 * beta)) + std::log(front);
-    return z < lowest_exponent ? negligible_well_function : checked(std::exp(z));
+double damped_well_function(double u_low, double u_high, double beta, double log_damping) {
+    // With y = (β/2) e^s, e^(xs/2 - y - β²/4y) dy / y becomes e^(xs/2 - β cosh s) ds: a bell
+    // about s = 0, of width 1/√β when β is large and a plateau of ln(1/β) when it is small, which
+    // panels follow at any β without taking a difference.
+    const double reach = 2 * std::asinh(std::sqrt(faded / (2 * beta)));
+    const double low = std::max(std::log(2 * u_low / beta), -reach);
+    const double high = std::min(std::log(2 * u_high / beta), reach);
+    if (!(low < high)) return 0;
+    return std::exp(log_damping) * bell_integral(low, high, beta);
 }
 
 }  // namespace vantorel::partitioning

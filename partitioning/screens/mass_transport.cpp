@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/printer.h"
-#include "partitioning/calculations/special_functions.h"
+#include "partitioning/calculations/value_range.h"
 #include "partitioning/pictures/concentration_graph.h"
 #include "partitioning/pictures/landfill.h"
 #include "partitioning/reports/transport_report.h"
@@ -45,13 +45,6 @@ public:
             if (item == leave) return;
             try {
                 run_item(item);
-            } catch (const ExponentialIntegralError& error) {
-                screen() << '\n' << error.what() << "\n\n" << store_.last_error.error_code;
-                screen().zone() << store_.last_error.step << '\n';
-                return refuse_value(console_);
-            } catch (const DomainError& error) {
-                screen() << '\n' << error.what() << "\n\n";
-                refuse_value(console_);
             } catch (const ValueOutOfRange&) {
                 refuse_value(console_);
             }

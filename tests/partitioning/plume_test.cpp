@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <span>
+#include <vector>
 
-#include "partitioning/calculations/special_functions.h"
+#include "tests/partitioning/point_source_integral.h"
+#include "tests/support/fuzzing.h"
 
 namespace vantorel::partitioning {
 namespace {
@@ -17,30 +22,6 @@ constexpr Source endless{10, 0, 0};
 
 TransportModel model_of(AquiferCoefficients aquifer, Source source, TransportPoint point) {
     return {aquifer, {.sources = {source}, .source_count = 1}, point};
-}
-
-/// Adds up the Gaussian puffs that the source gave off, over the logarithm of their age.
-double integrated_concentration(const TransportModel& model, double time_days) {
-    const auto [v, al, at, porosity, thickness, r, half_life] = model.aquifer_coefficients;
-    const Source source = model.source_table.sources[0];
-    const auto [x, y] = model.transport_point;
-    const double along = v * al / r;
-    const double across = v * at / r;
-    const double youngest = std::log(source.stop_day > 0 ? time_days - source.stop_day : 1e-9);
-    const double oldest = std::log(time_days - source.start_day);
-    constexpr int steps = 100'000;
-    const double width = (oldest - youngest) / steps;
-    double sum = 0;
-    for (int step = 0; step < steps; ++step) {
-        const double age = std::exp(youngest + (step + 0.5) * width);
-        const double ahead = x - v * age / r;
-        sum += std::exp(-ahead * ahead / (4 * along * age) - y * y / (4 * across * age)) *
-               std::exp2(-age / (365 * half_life)) * width;
-    }
-    const double mg_per_day = source.mass_rate * 453'592.37;
-    const double litres_per_square_foot = 28.316847 * thickness * porosity;
-    return mg_per_day * sum /
-           (4 * std::numbers::pi * std::sqrt(along * across) * r * litres_per_square_foot);
 }
 
 TEST(Plume, AgreesWithDirectIntegration) {
@@ -78,6 +59,104 @@ TEST(Plume, AgreesWithDirectIntegration) {
                     1, 0.01)
             << reaches;
     }
+}
+
+TEST(Plume, AStoppedSourceAgreesWithDirectIntegration) {
+    constexpr AquiferCoefficients lasting_sand{1, 10, 1, 0.3F, 20, 1, 1e30F};
+    constexpr Source first_year{1, 0, 365};
+    const struct {
+        const char* reaches;
+        AquiferCoefficients aquifer;
+        TransportPoint point;
+        float time_days;
+        std::vector<Source> sources;
+    } cases[] = {
+        // The direct integral is 3.136E-03 and 4.4E-05 mg/L.
+        {"large beta, the tail", lasting_sand, {500, 0}, 1400, {first_year}},
+        {"large beta, the end of the tail", lasting_sand, {500, 0}, 1600, {first_year}},
+        {"large beta, the peak passing", lasting_sand, {500, 0}, 700, {first_year}},
+        {"large beta, off the axis", sand, {1000, 80}, 1800, {{10, 50, 400}}},
+        {"small beta, just stopped", sand, {100, 0}, 101, {{10, 0, 100}}},
+        {"small beta, the tail", sand, {100, 0}, 600, {{10, 0, 100}}},
+        {"small beta, off the axis", sand, {150, 30}, 900, {{10, 20, 300}}},
+        {"near the source", sand, {2, 0.5F}, 160, {{10, 0, 100}}},
+        {"decay and retardation", retarding_sand, {200, 15}, 4000, {{10, 100, 700}}},
+        {"decay and retardation, large beta", slow_sand, {1000, 0}, 3500, {{10, 0, 500}}},
+        {"two sources", sand, {300, 10}, 900, {{10, 0, 200}, {5, 150, 500}}},
+        {"two sources, one still running", slow_sand, {600, 10}, 1500, {{10, 0, 200}, {5, 150, 0}}},
+    };
+    for (const auto& [reaches, aquifer, point, time_days, sources] : cases) {
+        TransportModel model{aquifer, {.source_count = static_cast<int>(sources.size())}, point};
+        std::ranges::copy(sources, model.source_table.sources.begin());
+        EXPECT_NEAR(compute_concentration_at_point(model, time_days) /
+                        integrated_concentration(model, time_days),
+                    1, 0.01)
+            << reaches;
+    }
+}
+
+/// A number between `low` and `high`, evenly spread in its logarithm.
+float spread_between(Random& random, double low, double high) {
+    constexpr int steps = 1 << 30;
+    const double share = static_cast<double>(random.below(steps)) / steps;
+    return static_cast<float>(low * std::pow(high / low, share));
+}
+
+struct RandomPlume {
+    TransportModel model;
+    float time_days;
+};
+
+/// Up to two sources in any aquifer, mostly at some time after they stopped.
+RandomPlume random_plume(Random& random) {
+    AquiferCoefficients aquifer{
+        .velocity = spread_between(random, 0.01, 10),
+        .longitudinal_dispersivity = spread_between(random, 0.1, 100),
+        .effective_porosity = spread_between(random, 0.05, 0.5),
+        .aquifer_thickness = spread_between(random, 1, 200),
+        .retardation = random.below(2) == 0 ? 1 : spread_between(random, 1, 20),
+        .half_life_years = random.below(2) == 0 ? 1e30F : spread_between(random, 0.1, 1000)};
+    aquifer.transverse_dispersivity =
+        aquifer.longitudinal_dispersivity * spread_between(random, 0.01, 1);
+    // From far inside β = 20 to far beyond it.
+    const float x = aquifer.longitudinal_dispersivity * spread_between(random, 0.01, 3000);
+    const float y = random.below(3) == 0 ? 0 : x * spread_between(random, 0.001, 1);
+    TransportModel model{aquifer, {.source_count = 1 + random.below(2)}, {x, y}};
+    const float travel_time = aquifer.retardation * x / aquifer.velocity;
+    float last_stop = 0;
+    for (Source& source : std::span{model.source_table.sources}.first(2)) {
+        source.mass_rate = spread_between(random, 0.01, 100);
+        source.start_day = random.below(2) == 0 ? 0 : spread_between(random, 1, 1000);
+        if (random.below(4) != 0) {
+            source.stop_day = source.start_day + spread_between(random, 1, 3000);
+        }
+        last_stop = std::max(last_stop, source.stop_day);
+    }
+    const float time_days = random.below(4) == 0
+                                ? travel_time * spread_between(random, 0.05, 20)
+                                : last_stop + travel_time * spread_between(random, 0.01, 20);
+    return {model, time_days};
+}
+
+/// Within 1 % of the direct integral wherever that is at least a millionth of the steady state,
+/// and never below 0.
+testing::AssertionResult agrees_with_direct_integration(const RandomPlume& plume) {
+    const float shown = compute_concentration_at_point(plume.model, plume.time_days);
+    const long double expected = integrated_concentration(plume.model, plume.time_days);
+    // Single precision holds 1 % down to its smallest normal number.
+    const bool visible = expected >= 1e-6L * steady_concentration(plume.model) &&
+                         expected >= std::numeric_limits<float>::min();
+    if (visible ? std::abs(shown / expected - 1) <= 0.01 : shown >= 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "day " << plume.time_days << ": " << shown << " for " << expected << " mg/L";
+}
+
+TEST(Plume, AgreesWithDirectIntegrationWhereverItShowsMoreThanAMillionthOfTheSteadyState) {
+    test::for_each_seed(300, [](Random& random) {
+        EXPECT_TRUE(agrees_with_direct_integration(random_plume(random)));
+    });
 }
 
 TEST(Plume, ASmallLongitudinalDispersivityTendsToTheLimitWithoutIt) {
@@ -130,24 +209,6 @@ TEST(Plume, TheCurveHasItsStepsEvenWhereTheyAreLostInRounding) {
     const auto curve = concentration_curve(model_of(sand, endless, {100, 0}), 1e8F, 1e8F + 8);
     ASSERT_EQ(curve.size(), 101);
     EXPECT_EQ(curve.back().time_days, 1e8F + 8);
-}
-
-TEST(SpecialFunctions, AgreeWithTheStandardLibrary) {
-    for (const float x : {0.01F, 0.5F, 1.0F, 1.9F, 2.1F, 3.7F, 3.8F, 8.0F, 30.0F}) {
-        SCOPED_TRACE(x);
-        const double exact = x;
-        EXPECT_NEAR(BI0(x) / std::cyl_bessel_i(0, exact), 1, 1e-6);
-        EXPECT_NEAR(BI0LOG(x), std::log(std::cyl_bessel_i(0, exact)), 1e-6);
-        EXPECT_NEAR(BK0(x) / std::cyl_bessel_k(0, exact), 1, 1e-5);
-        EXPECT_NEAR(BK0LOG(x), std::log(std::cyl_bessel_k(0, exact)), 1e-5);
-        EXPECT_NEAR(E1LOG(x), std::log(-std::expint(-exact)), 1e-5);
-        EXPECT_NEAR(ERFC(x), std::erfc(exact), 4e-7);
-        EXPECT_NEAR(ERFC(-x), std::erfc(-exact), 4e-7);
-    }
-    EXPECT_NEAR(ERFC(8) / std::erfc(8), 1, 1e-6);
-    EXPECT_THROW(BI0(-1), DomainError);
-    EXPECT_THROW(BK0(0), DomainError);
-    EXPECT_THROW(E1LOG(0), DomainError);
 }
 
 }  // namespace
