@@ -107,12 +107,11 @@ TEST_F(EngineRun, TheResultsAreStoredBeforeTheNoticeThatSaysWhatKeldrixLeftOut) 
         let_engine_do("printf '1Well\\n%s\\n' '" + page + "' > KELDRIX.OUT; exit " +
                       std::to_string(status));
         const auto run = run_kldxinpt({"3", "N", "WELLS"});  // and no ENTER for the notice
-        const Screen* held = run.screen_with("Press ENTER to continue");
-        ASSERT_NE(held, nullptr) << page;
+        const Screen& held = run.screen_with("Press ENTER to continue");
         for (const std::string& notice : shown)
-            EXPECT_THAT(test::text_of(*held), HasSubstr(notice));
+            EXPECT_THAT(test::text_of(held), HasSubstr(notice)) << page;
         for (const std::string& notice : not_shown) {
-            EXPECT_THAT(test::text_of(*held), Not(HasSubstr(notice)));
+            EXPECT_THAT(test::text_of(held), Not(HasSubstr(notice))) << page;
         }
         std::string printable = "\f\r\nWell\r\n" + page.substr(1) + "\r\n";
         for (std::size_t at = 0; (at = printable.find("\n ", at)) != std::string::npos;) {
