@@ -71,6 +71,33 @@ std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>&
 const std::vector<Shown> status_line = {
     {1, 1, "Input is Keyboard"}, {1, 25, "Output is Memory"}, {1, 50, "Plot from Last Entry"}};
 
+/// The banner: four rows of 38 cells from column 20, of blocks and blanks only, whose letters
+/// span its width, so that its first and last columns are written.
+void expect_banner(const Screen& title) {
+    const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
+    int filled = 0;
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(title.cell(row, 19).shown(), ' ');
+        for (int column = 20; column < 20 + 38; ++column) {
+            const Cell& cell = title.cell(row, column);
+            EXPECT_NE(blocks.find(cell.shown()), std::string::npos) << row << ", " << column;
+            if (cell.shown() != ' ') {
+                ++filled;
+                EXPECT_EQ(cell.foreground, Color::light_cyan);
+            }
+        }
+    }
+    EXPECT_GT(filled, 38);
+    const auto written_in = [&](int column) {
+        int found = 0;
+        for (int row = 1; row <= 4; ++row) found += title.cell(row, column).shown() != ' ' ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(written_in(20), 0);
+    EXPECT_GT(written_in(20 + 37), 0);
+    EXPECT_EQ(written_in(20 + 38), 0);
+}
+
 TEST_F(Screens, TitleAndMainMenu) {
     const std::vector<Shown> menu_box = {
         {3, 22, box_top, yellow},
@@ -104,32 +131,7 @@ TEST_F(Screens, TitleAndMainMenu) {
     };
     expect_screens(from_title, from_the_title);
 
-    // The banner: four rows of 38 cells from column 20, of blocks and blanks only.
-    const test::Transcript started = start({});
-    const Screen& title = started.screen();
-    const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
-    int filled = 0;
-    for (int row = 1; row <= 4; ++row) {
-        EXPECT_EQ(title.cell(row, 19).shown(), ' ');
-        for (int column = 20; column < 20 + 38; ++column) {
-            const Cell& cell = title.cell(row, column);
-            EXPECT_NE(blocks.find(cell.shown()), std::string::npos) << row << ", " << column;
-            if (cell.shown() != ' ') {
-                ++filled;
-                EXPECT_EQ(cell.foreground, light_cyan);
-            }
-        }
-    }
-    EXPECT_GT(filled, 38);
-    // The letters span the banner's width: its first and last columns are written.
-    const auto written_in = [&](int column) {
-        int found = 0;
-        for (int row = 1; row <= 4; ++row) found += title.cell(row, column).shown() != ' ' ? 1 : 0;
-        return found;
-    };
-    EXPECT_GT(written_in(20), 0);
-    EXPECT_GT(written_in(20 + 37), 0);
-    EXPECT_EQ(written_in(20 + 38), 0);
+    expect_banner(start({}).screen());
 
     const std::vector<ScreenCase> from_the_menu = {
         {"main menu",
