@@ -1309,6 +1309,20 @@ TEST_F(Screens, PagesAndFiles) {
     std::vector<Shown> checks_file = {{1, 38, "Well"}};
     for (const Shown& line : reliability_checks(2)) checks_file.push_back(line);
     expect_lines("checks file", sandbox.read("WELLS.CHK"), checks_file);
+    // The sea water at its density, without hardness, worked by hand in single precision.
+    expect_lines("checks of the sea water",
+                 joined_lines(from_line(sandbox.read("WELLS.CHK"), std::string(35, ' ') + "Sea")),
+                 {{1, 36, "Sea water"},
+                  {4, 65, " ***"},
+                  {7, 65, "   0.68"},
+                  {8, 65, "   0.68"},
+                  {9, 65, "  86"},
+                  {10, 45, "   2.7  - calc"},
+                  {10, 65, "  15.4 "},
+                  {11, 65, "   0.02"},
+                  {12, 65, "   0.84"},
+                  {13, 65, "   0.27"},
+                  {14, 65, "   0.46"}});
 
     run_quorine(input_file("wells") + Inputs{"3"});
     const std::string printout = sandbox.read("WELLS.PRN");
