@@ -1703,7 +1703,7 @@ TEST_F(Screens, MixtureAndRedoxRefusals) {
         {"an empty analysis",
          kept_in_memory(sample({{SiO2, 10}}, UnitCode::mg_l, "Z")) + twins +
              Inputs{"11", "3", enter},
-         {{1, 1, "One analysis is zero"}}},
+         {{1, 1, "One analysis is zero"}, {2, 1, "Press ENTER to continue "}}},
         {"identical totals",
          twins + Inputs{"11", "3"},
          {{1, 1, "Two analyses are identical"}, {2, 1, "Press ENTER to continue "}}},
