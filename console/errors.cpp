@@ -21,10 +21,23 @@ std::string_view description(ErrorCode code) {
     return "unknown error";
 }
 
+std::string sentence(std::string_view file_name, HostCause cause) {
+    std::string text{file_name};
+    switch (cause) {
+        case HostCause::folder: return text + " is a folder, not a file";
+        case HostCause::named_pipe: return text + " is a named pipe, not a file";
+        case HostCause::device: return text + " is a device, not a file";
+        case HostCause::socket: return text + " is a socket, not a file";
+        case HostCause::link_loop: return text + " is a loop of symbolic links";
+        case HostCause::too_many_open_files: return text + ": too many open files";
+    }
+    return text;
+}
+
 }  // namespace
 
 DeviceError::DeviceError(ErrorCode code, std::string_view file_name, int step)
-    : DeviceError{code, file_name, {}, step} {}
+    : DeviceError{code, file_name, std::string{}, step} {}
 
 DeviceError::DeviceError(ErrorCode code, std::string_view file_name, std::string places_searched,
                          int step)
@@ -34,7 +47,13 @@ DeviceError::DeviceError(ErrorCode code, std::string_view file_name, std::string
                              .append(places_searched.empty() ? "" : "\n" + places_searched)},
       code_{code},
       step_{step},
-      places_searched_{std::move(places_searched)} {}
+      explanation_{std::move(places_searched)} {}
+
+DeviceError::DeviceError(ErrorCode code, std::string_view file_name, HostCause cause, int step)
+    : std::runtime_error{sentence(file_name, cause)},
+      code_{code},
+      step_{step},
+      explanation_{sentence(file_name, cause)} {}
 
 bool attempt(const ErrorHandler& handler, const std::function<void()>& step) {
     for (;;) {

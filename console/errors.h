@@ -20,12 +20,24 @@ enum class ErrorCode {
     disk_media_error = 72,
 };
 
+/// What the host found in the place of a file, or lacked, where the suite's codes cannot say it.
+enum class HostCause {
+    folder,
+    named_pipe,
+    device,
+    socket,
+    link_loop,
+    too_many_open_files,
+};
+
 /// Thrown by every file and printer operation that fails. Reads "WELLS.H2O: disk full", and below
-/// that the places searched, if any.
+/// that the places searched, if any; or, with a cause, "WELLS.H2O is a folder, not a file".
 class DeviceError : public std::runtime_error {
 public:
     DeviceError(ErrorCode code, std::string_view file_name, int step = __builtin_LINE());
     DeviceError(ErrorCode code, std::string_view file_name, std::string places_searched,
+                int step = __builtin_LINE());
+    DeviceError(ErrorCode code, std::string_view file_name, HostCause cause,
                 int step = __builtin_LINE());
 
     ErrorCode error_code() const { return code_; }
@@ -33,13 +45,14 @@ public:
     /// The source line of the operation that failed.
     int step() const { return step_; }
 
-    /// Where a missing file of the suite's own was looked for, in lines; empty for other failures.
-    const std::string& places_searched() const { return places_searched_; }
+    /// What the user is told beside the program's own words, in lines: where a missing file of
+    /// the suite's own was looked for, or the cause. Empty for other failures.
+    const std::string& explanation() const { return explanation_; }
 
 private:
     ErrorCode code_;
     int step_;
-    std::string places_searched_;
+    std::string explanation_;
 };
 
 /// Thrown to end the program from any depth, tidily and without a message.

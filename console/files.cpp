@@ -25,6 +25,9 @@ constexpr std::size_t read_size = 64 * 1024;
 constexpr std::size_t write_size = 256 * 1024;
 
 [[noreturn]] void fail(std::string_view name, int host_error = errno, int step = __builtin_LINE()) {
+    if (const auto cause = host_cause_for(host_error)) {
+        throw DeviceError{error_code_for(host_error), name, *cause, step};
+    }
     throw DeviceError{error_code_for(host_error), name, step};
 }
 
@@ -36,10 +39,44 @@ Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
     fail(name, errno == ENOENT && (flags & O_CREAT) != 0 ? ENXIO : errno);
 }
 
+HostCause cause_of(mode_t type) {
+    if (S_ISDIR(type)) return HostCause::folder;
+    if (S_ISFIFO(type)) return HostCause::named_pipe;
+    if (S_ISSOCK(type)) return HostCause::socket;
+    return HostCause::device;
+}
+
+/// Anything but a plain file could keep the reader waiting, or feed it without end. It counts as
+/// no file, and the error says what it is.
+Descriptor open_for_reading(std::string_view name, const fs::path& path) {
+    struct stat status {};
+    Descriptor file;
+    try {
+        file = open_file(name, path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    } catch (const DeviceError&) {
+        // A socket is not opened at all.
+        if (::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            throw DeviceError{ErrorCode::file_not_found, name, HostCause::socket};
+        }
+        throw;
+    }
+    if (::fstat(file.number(), &status) != 0) fail(name);
+    if (!S_ISREG(status.st_mode)) {
+        throw DeviceError{ErrorCode::file_not_found, name, cause_of(status.st_mode)};
+    }
+    const int flags = ::fcntl(file.number(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.number(), F_SETFL, flags & ~O_NONBLOCK) != 0) fail(name);
+    return file;
+}
+
 /// The system would let the superuser write such a file, and anybody replace it.
 void refuse_if_write_protected(std::string_view name, const fs::path& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return;
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) fail(name);  // such as a loop of links, which a new file would replace
+        return;
+    }
+    if (S_ISDIR(status.st_mode)) fail(name, EISDIR);
     if ((status.st_mode & 0222U) == 0) fail(name, EACCES);
     if (::access(path.c_str(), W_OK) != 0) fail(name);
 }
@@ -80,7 +117,7 @@ std::optional<char> last_byte(const Descriptor& file) {
 InputFile::InputFile(std::string_view name) : InputFile{name, host_path(name)} {}
 
 InputFile::InputFile(std::string_view name, const fs::path& path)
-    : name_{to_upper(name)}, file_{open_file(name_, path, O_RDONLY)} {
+    : name_{to_upper(name)}, file_{open_for_reading(name_, path)} {
     read_more();
 }
 

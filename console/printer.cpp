@@ -27,7 +27,13 @@ void Printer::send() {
             const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
             fail_writes_beyond_size_limit();
             device_ = Descriptor{::open(path.c_str(), flags, 0666)};
-            if (!device_) throw DeviceError{ErrorCode::device_fault, "printer"};
+            if (!device_) {
+                // Such as a folder where the file would be, which the user must clear away.
+                if (const auto cause = host_cause_for(errno)) {
+                    throw DeviceError{ErrorCode::device_fault, path, *cause};
+                }
+                throw DeviceError{ErrorCode::device_fault, "printer"};
+            }
         }
         unsent = write_all(device_.number(), unsent);
         if (unsent.empty()) return;

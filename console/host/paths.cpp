@@ -35,6 +35,13 @@ fs::path path_in(const fs::path& folder, std::string_view name) {
     return found.empty() ? folder / to_upper(to_utf8(name)) : found.front();
 }
 
+/// Whatever stands there, also what cannot be followed, such as a loop of links, so that it is
+/// refused rather than passed over.
+bool is_present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored).type() != fs::file_type::not_found;
+}
+
 fs::path executable_folder() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -74,15 +81,15 @@ fs::path host_path(std::string_view name) {
 
 fs::path data_path(std::string_view name) {
     fs::path local = host_path(name);
-    std::error_code ignored;
-    if (fs::exists(local, ignored)) return local;
+    if (is_present(local)) return local;
     const std::string chosen = setting("VANTOREL_DATA");
     const fs::path folder = chosen.empty()
                                 ? (executable_folder().parent_path() / "share" / "vantorel")
                                 : fs::path{chosen};
     fs::path shared = path_in(folder, name);
-    if (fs::exists(shared, ignored)) return shared;
+    if (is_present(shared)) return shared;
 
+    std::error_code ignored;
     const bool missing = !fs::is_directory(folder, ignored);
     const std::string_view absence =
         fs::exists(folder, ignored) ? "is not a folder" : "does not exist";
@@ -117,20 +124,30 @@ std::optional<fs::path> find_program(std::string_view name) {
 
 ErrorCode error_code_for(int host_error) {
     switch (host_error) {
-        case ENOENT: return ErrorCode::file_not_found;
+        case ENOENT:
+        case EISDIR:
+        case ELOOP: return ErrorCode::file_not_found;
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return ErrorCode::disk_full;
         case EACCES:
         case EPERM:
-        case EROFS:
-        case EISDIR: return ErrorCode::permission_denied;
-        case ENAMETOOLONG:
-        case ELOOP: return ErrorCode::bad_file_name;
+        case EROFS: return ErrorCode::permission_denied;
+        case ENAMETOOLONG: return ErrorCode::bad_file_name;
         case ENOTDIR:
         case ENXIO:
         case ENODEV: return ErrorCode::disk_not_ready;
         default: return ErrorCode::disk_media_error;
+    }
+}
+
+std::optional<HostCause> host_cause_for(int host_error) {
+    switch (host_error) {
+        case EISDIR: return HostCause::folder;
+        case ELOOP: return HostCause::link_loop;
+        case EMFILE:
+        case ENFILE: return HostCause::too_many_open_files;
+        default: return std::nullopt;
     }
 }
 

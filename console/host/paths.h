@@ -28,8 +28,12 @@ std::filesystem::path data_path(std::string_view name);
 /// Beside the running executable, or else on PATH.
 std::optional<std::filesystem::path> find_program(std::string_view name);
 
-/// The suite's code for an `errno`.
+/// The suite's code for an `errno`. A folder or a loop of links in the place of a file counts as
+/// no file: no retry would mend it.
 ErrorCode error_code_for(int host_error);
+
+/// What an `errno` names that the code alone does not say; nothing for most.
+std::optional<HostCause> host_cause_for(int host_error);
 
 /// Makes a write beyond the process's file-size limit fail with EFBIG, a full disk that the
 /// program's handler can answer, where the system would otherwise end the program. Called before

@@ -20,24 +20,34 @@ bool is_drive_fault(ErrorCode error_code) {
            error_code == ErrorCode::device_unavailable;
 }
 
+/// A missing output file is created, so only a name that cannot be one reaches here: it is told,
+/// and the output given up.
 void report_missing_file(Desk& desk, FileKind file_kind, const DeviceError& error) {
-    if (file_kind == FileKind::output) return;
+    if (file_kind == FileKind::output) {
+        if (error.explanation().empty()) return;
+        desk.at(20, 20) << error.explanation();
+        desk.at(22, 20).pause();
+        desk.screen.blank_rows(20, 22).at(15, 1);
+        return;
+    }
     if (file_kind == FileKind::help) {
-        desk.at(20, 1) << error.places_searched();
+        desk.at(20, 1) << error.explanation();
         (desk.at(24, 1) << "File not available - ").pause(" Press ENTER to continue ");
         desk.screen.blank_rows(20, 24);
         return;
     }
     desk.at(20, 20) << "There are no available files";
+    desk.at(21, 20) << error.explanation();
     desk.store.cancel_file_choice(Setting::data);
     desk.store.cancel_file_choice(Setting::plot_from);
     desk.at(22, 20).pause();
 }
 
 /// False if the user would rather change the drive.
-bool wait_for_disk(Desk& desk) {
+bool wait_for_disk(Desk& desk, const DeviceError& error) {
     desk.at(19, 20) << "1. Put disk in drive";
     desk.at(20, 20) << "2. Change drive";
+    desk.at(21, 20) << error.explanation();
     const float choice = ask_until([&] { return desk.field(22, 20, 30).ask_number("Choice --> "); },
                                    [](float answer) { return answer == 1 || answer == 2; }, [] {});
     if (choice == 2) return false;
@@ -48,15 +58,19 @@ bool wait_for_disk(Desk& desk) {
     return true;
 }
 
-void wait_for_cure(Desk& desk, std::string_view fault) {
+void wait_for_cure(Desk& desk, std::string_view fault, const DeviceError& error) {
     desk.at(20, 20) << fault;
+    desk.at(22, 20) << error.explanation();
     desk.at(21, 20).pause("Press ENTER when ready");
-    desk.screen.blank(20, 20, 40).blank(21, 20, 40).at(15, 1);
+    desk.screen.blank(20, 20, 40).blank(21, 20, 40);
+    if (!error.explanation().empty()) desk.screen.blank_row(22);
+    desk.screen.at(15, 1);
 }
 
 void report_fatal_error(Desk& desk, const DeviceError& error) {
     desk.clear().at(21, 20) << "ERROR NUMBER = " << static_cast<int>(error.error_code())
                             << " AT LINE NUMBER " << error.step();
+    desk.at(22, 20) << error.explanation();
     desk.at(23, 20).pause("Press ENTER to return to system");
     desk.screen.color(Color::white, Color::black);
 }
@@ -70,11 +84,11 @@ Recovery handle_evaluation_error(Desk& desk, FileKind file_kind, const DeviceErr
         return Recovery::skip;
     }
     if (is_drive_fault(error_code) && file_kind != FileKind::help) {
-        if (wait_for_disk(desk)) return Recovery::retry;
+        if (wait_for_disk(desk, error)) return Recovery::retry;
         if (file_kind != FileKind::none) return Recovery::skip;
     }
     if (const auto fault = curable_fault(error_code)) {
-        wait_for_cure(desk, *fault);
+        wait_for_cure(desk, *fault, error);
         return Recovery::retry;
     }
     report_fatal_error(desk, error);

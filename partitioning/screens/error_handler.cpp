@@ -26,10 +26,12 @@ Recovery handle_ecosystem_error(Console& console, const DeviceError& error) {
     console.beep();
     if (error.error_code() == ErrorCode::file_not_found) {
         screen << "There are no available files\n";
-        if (!error.places_searched().empty()) screen << error.places_searched() << '\n';
+        if (!error.explanation().empty()) screen << error.explanation() << '\n';
         console.pause(press_enter);
         return Recovery::skip;
     }
+    // The message and its prompt are one run of text, so what the host adds stands before them.
+    if (!error.explanation().empty()) screen << error.explanation() << '\n';
     for (const auto& [code, message] : mendable_errors) {
         if (code != error.error_code()) continue;
         screen << message;

@@ -6,6 +6,11 @@ Recovery handle_input_prep_error(Console& console, const DeviceError& error) {
     const ErrorCode code = error.error_code();
     if (code == ErrorCode::file_not_found || code == ErrorCode::bad_file_name ||
         code == ErrorCode::device_unavailable) {
+        // What stands in the place of a file is told before the program goes on without it.
+        if (!error.explanation().empty()) {
+            console.screen().tab(1) << error.explanation() << '\n';
+            console.pause("Press ENTER to continue ");
+        }
         return Recovery::skip;
     }
     for (int beeps = 0; beeps < 3; ++beeps) console.beep();

@@ -11,8 +11,9 @@
 
 namespace vantorel::speciation_input {
 
-/// A missing file, a bad name or a letter that is no drive skips the step without a word; any
-/// other failure is shown and ends the program.
+/// A missing file, a bad name or a letter that is no drive skips the step without a word, and a
+/// name that is no file, such as a folder, after saying what it is; any other failure is shown
+/// and ends the program.
 Recovery handle_input_prep_error(Console& console, const DeviceError& error);
 
 /// Runs `step` under that handler; false if it was skipped.

@@ -1,9 +1,14 @@
 #include "console/files.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "console/printer.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/not_files.h"
 #include "tests/support/sandbox.h"
 
 namespace vantorel::test {
@@ -17,6 +22,15 @@ std::optional<ErrorCode> error_of(const std::function<void()>& step) {
         step();
     } catch (const DeviceError& error) {
         return error.error_code();
+    }
+    return std::nullopt;
+}
+
+std::optional<DeviceError> failure_of(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DeviceError& error) {
+        return error;
     }
     return std::nullopt;
 }
@@ -143,6 +157,71 @@ TEST(Files, HostFailuresBecomeErrorCodes) {
     EXPECT_EQ(error_of([] { InputFile{"NONE"}; }), ErrorCode::file_not_found);
 }
 
+// Nothing waits on a pipe or reads a device without end, and nothing replaces what was there.
+TEST(Files, ANameThatIsNoFileCountsAsNoneAndIsSaidForWhatItIs) {
+    Sandbox sandbox;
+    sandbox.write("data/THING", "the data folder's");
+    sandbox.set("VANTOREL_DATA", "data");
+    sandbox.write("SOURCE", "x");
+    const auto expect_refused = [](const NotAFile& thing, std::string_view use,
+                                   const std::function<void()>& step) {
+        const std::string said = "THING" + std::string{thing.said};
+        const std::optional<DeviceError> error = failure_of(step);
+        ASSERT_TRUE(error.has_value()) << thing.kind << ' ' << use;
+        EXPECT_EQ(error->error_code(), ErrorCode::file_not_found) << thing.kind << ' ' << use;
+        EXPECT_EQ(error->explanation(), said) << use;
+        EXPECT_EQ(error->what(), said) << use;
+    };
+    for (const NotAFile& thing : not_files) {
+        const StandIn stand_in{thing, "THING"};
+        expect_refused(thing, "read", [] { InputFile{"thing"}; });
+        expect_refused(thing, "read as data", [] { InputFile::data_file("THING"); });
+        expect_refused(thing, "copied", [] { copy_file("THING", "COPY"); });
+        EXPECT_FALSE(fs::exists("COPY")) << thing.kind;
+    }
+    for (const NotAFile& thing : not_written_files) {
+        const StandIn stand_in{thing, "THING"};
+        const fs::file_type type = fs::symlink_status("THING").type();
+        expect_refused(thing, "appended to", [] { append_line("THING", "x"); });
+        expect_refused(thing, "made ready", [] { prepare_for_appending("THING"); });
+        expect_refused(thing, "written", [] { OutputFile{"THING"}.commit(); });
+        expect_refused(thing, "copied to", [] { copy_file("SOURCE", "THING"); });
+        EXPECT_EQ(fs::symlink_status("THING").type(), type) << thing.kind;
+    }
+    // A link is removed as a file is, but a folder is not a file to remove.
+    const StandIn folder{not_files[0], "THING"};
+    expect_refused(not_files[0], "removed", [] { remove_file("THING"); });
+}
+
+TEST(Files, TooManyOpenFilesAreSaidSo) {
+    Sandbox sandbox;
+    sandbox.write("A", "a");
+    // The undefined-behaviour sanitizer needs a descriptor the first time it checks the type of
+    // an object, so each kind is met once while there is room.
+    const auto read_a = [] { InputFile{"A"}; };
+    const auto write_b = [] { append_line("B", "b"); };
+    read_a();
+    write_b();
+    failure_of([] { InputFile{"NONE"}; });
+    rlimit room{};
+    ::getrlimit(RLIMIT_NOFILE, &room);
+    const int lowest_free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(lowest_free);
+    rlimit none_left = room;
+    none_left.rlim_cur = static_cast<rlim_t>(lowest_free);
+    ::setrlimit(RLIMIT_NOFILE, &none_left);
+    const std::optional<DeviceError> read = failure_of(read_a);
+    const std::optional<DeviceError> written = failure_of(write_b);
+    ::setrlimit(RLIMIT_NOFILE, &room);
+
+    for (const auto& [error, name] : {std::pair{read, "A"}, std::pair{written, "B"}}) {
+        ASSERT_TRUE(error.has_value()) << name;
+        EXPECT_EQ(error->what(), std::string{name} + ": too many open files");
+        EXPECT_EQ(error->explanation(), error->what());
+        EXPECT_EQ(error->error_code(), ErrorCode::disk_media_error) << "tried again when ready";
+    }
+}
+
 TEST(Files, ListsADriveAndFindsDataFiles) {
     Sandbox sandbox;
     for (const char* name : {"b/wells.h2o", "b/ALPHA.H2O", "b/ALPHA.CHK", "b/TABLE", "HERE.H2O"}) {
@@ -181,7 +260,7 @@ TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {
             EXPECT_THAT(error.what(), ::testing::StartsWith("NONE: file not found\nLooked for in "
                                                             "the current folder, " +
                                                             sandbox.folder().string() + ",\n"));
-            EXPECT_THAT(error.places_searched(), ::testing::EndsWith(ending));
+            EXPECT_THAT(error.explanation(), ::testing::EndsWith(ending));
         }
     }
 }
@@ -198,6 +277,15 @@ TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
     printer << "page" << 1 << '\n' << form_feed;
     EXPECT_THAT(codes, ElementsAre(ErrorCode::device_fault, ErrorCode::out_of_paper));
     EXPECT_EQ(sandbox.printed(), "page 1 \r\n\f");
+
+    std::filesystem::remove("PRINTER.TXT");
+    const StandIn folder{not_files[0], "PRINTER.TXT"};
+    std::vector<std::string> told;
+    Printer{[&](const DeviceError& error) {
+        told.push_back(error.explanation());
+        return Recovery::skip;
+    }} << "page";
+    EXPECT_THAT(told, ElementsAre("PRINTER.TXT is a folder, not a file"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "console/text.h"
 #include "evaluation/chemistry/derived_values.h"
 #include "tests/evaluation/quorine.h"
+#include "tests/support/not_files.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::test {
 namespace {
@@ -131,6 +133,60 @@ TEST_F(FileDialog, AMissingDriveCanBeSuppliedChangedOrGivenUp) {
     const Meanwhile disk_put_in{[] { std::filesystem::create_directory("floppy"); }};
     run_quorine(saving + Inputs{"1", disk_put_in, enter, "new", enter});
     EXPECT_EQ(sandbox.read("floppy/NEW.H2O"), lines_of({hard_water()}));
+}
+
+// Nothing is waited on, and the program does not end: it goes on as if the file were missing.
+TEST_F(FileDialog, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
+    sandbox.write("TWO.H2O", lines_of({named("First"), named("Second")}));
+    const struct {
+        std::string_view file;
+        std::span<const NotAFile> things;
+        Inputs keys;
+        Shown told;  ///< whose text is the file's name
+        Inputs after;
+        std::string_view then;
+    } cases[] = {
+        {"WATERS.H2O",
+         not_files,
+         input_file("waters"),
+         {21, 20, "A:WATERS.H2O"},
+         {enter},
+         "UNIT MENU"},
+        {"WATERS.H2O",
+         not_files,
+         {"7", "2", enter, "waters", enter},
+         {21, 20, "A:WATERS.H2O"},
+         {enter},
+         "PLOT MENU"},
+        {"QUORINE.HLP", not_files, {"h"}, {20, 1, "QUORINE.HLP"}, {enter}, "12. Exit program"},
+        {"WATERS.H2O",
+         not_written_files,
+         typed(hard_water()) + save_to("waters"),
+         {20, 20, "A:WATERS.H2O"},
+         {enter, "10"},
+         "Analysis to memory"},
+        {"TWO.CHK",
+         not_written_files,
+         input_file("two") + Inputs{"2"},
+         {20, 20, "A:TWO.CHK"},
+         {enter},
+         "12. Exit program"},
+    };
+    for (const auto& each : cases) {
+        for (const NotAFile& thing : each.things) {
+            SCOPED_TRACE(std::string{each.file} + " as " + std::string{thing.kind});
+            const StandIn stand_in{thing, std::string{each.file}};
+            const std::string said = std::string{each.told.text} + std::string{thing.said};
+            const Transcript told = run_quorine(each.keys);
+            const Shown rows[] = {{each.told.row, each.told.column, said, Color::yellow}};
+            EXPECT_EQ(differences(told.screen(), rows), "") << told.text();
+            EXPECT_TRUE(told.still_waiting());
+
+            const Transcript after = run_quorine(each.keys + each.after);
+            EXPECT_TRUE(after.showed(each.then)) << after.text();
+            EXPECT_TRUE(after.still_waiting());
+        }
+    }
 }
 
 TEST_F(FileInput, TheListStartsAgainUnlessTheFileHasNoRecords) {

@@ -1733,12 +1733,15 @@ TEST_F(Screens, MixtureAndRedoxRefusals) {
 
 TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
     // The handler on its own, as a failure of the printer or of a disk leaves it.
-    const auto after = [](ErrorCode code, evaluation::FileKind file_kind) {
+    const auto after = [](ErrorCode code, evaluation::FileKind file_kind,
+                          std::optional<HostCause> cause) {
         return run_dialogue(
             [&](Console& console) {
                 evaluation::GlobalStore store;
                 evaluation::Desk desk{console, console.screen(), store};
-                evaluation::error_handler(desk, file_kind)(DeviceError{code, "WELLS.H2O", 77});
+                evaluation::error_handler(
+                    desk, file_kind)(cause ? DeviceError{code, "WELLS.H2O", *cause, 77}
+                                           : DeviceError{code, "WELLS.H2O", 77});
             },
             {});
     };
@@ -1747,6 +1750,7 @@ TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
         ErrorCode code;
         evaluation::FileKind file_kind;
         std::vector<Shown> shows;
+        std::optional<HostCause> cause = {};
     } cases[] = {
         {out_of_paper,
          evaluation::FileKind::none,
@@ -1759,9 +1763,26 @@ TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
          evaluation::FileKind::none,
          {{21, 20, "ERROR NUMBER =  64  AT LINE NUMBER  77 ", yellow},
           {23, 20, "Press ENTER to return to system", yellow}}},
+        {disk_media_error,
+         evaluation::FileKind::input,
+         {{20, 20, "2. Change drive"},
+          {21, 20, "WELLS.H2O: too many open files", yellow},
+          {22, 20, "Choice --> "}},
+         HostCause::too_many_open_files},
+        {disk_media_error,
+         evaluation::FileKind::help,
+         {{20, 20, "Bad disk"},
+          {21, 20, "Press ENTER when ready"},
+          {22, 20, "WELLS.H2O: too many open files", yellow}},
+         HostCause::too_many_open_files},
+        {file_not_found,
+         evaluation::FileKind::output,
+         {{20, 20, "WELLS.H2O is a folder, not a file", yellow},
+          {22, 20, "Press ENTER to continue ", yellow}},
+         HostCause::folder},
     };
     for (const auto& row : cases) {
-        const Transcript run = after(row.code, row.file_kind);
+        const Transcript run = after(row.code, row.file_kind, row.cause);
         EXPECT_EQ(differences(run.screen(), row.shows), "") << static_cast<int>(row.code) << '\n'
                                                             << run.text();
     }

@@ -9,6 +9,7 @@
 
 #include "tests/support/dialogue.h"
 #include "tests/support/fuzzing.h"
+#include "tests/support/not_files.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
 
@@ -266,6 +267,16 @@ TEST(Sorvex, WithoutASoundDeckItSaysWhyAndFails) {
     EXPECT_TRUE(sorvex.await("COMP.ORG, line 2: expected a row from 0 to 15"));
     EXPECT_EQ(sorvex.finish().exit_status, 1);
     EXPECT_TRUE(sorvex.is_cooked());
+}
+
+TEST(Sorvex, ADeckThatIsNoFileIsSaidForWhatItIs) {
+    Sandbox sandbox;
+    for (const NotAFile& thing : not_files) {
+        const StandIn stand_in{thing, "COMP.ORG"};
+        const Finished run = run_process({"sorvex"}, "\n");
+        EXPECT_EQ(run.exit_status, 1) << thing.kind;
+        EXPECT_THAT(run.errors, HasSubstr("COMP.ORG" + std::string{thing.said})) << thing.kind;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/common/damaged_help_files.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/not_files.h"
 #include "tests/support/process.h"
 
 namespace vantorel::partitioning {
@@ -73,6 +74,36 @@ TEST_F(ChemicalFile, AFullDiskKeepsTheChemicalAndTheFileUntilThereIsRoom) {
     EXPECT_EQ(sandbox.read("CHEM.BRX"), before + "\"Benzene\",97.72372,81.28305,4.444444,10\r\n");
     EXPECT_EQ(chemical.chemical_name, "Benzene");
     EXPECT_TRUE(shown.still_waiting());
+}
+
+// The user is told, nothing is waited on, and the chemical in memory stays.
+TEST_F(ChemicalFile, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
+    const struct {
+        std::string_view file;
+        std::span<const test::NotAFile> things;
+        Inputs keys;
+    } cases[] = {
+        {"CHEM.BRX", test::not_files, {"2"}},
+        {"BRANTIX.HLP", test::not_files, {"h"}},
+        {"CHEM.BRX", test::not_written_files, {"6", "y"}},
+    };
+    for (const auto& [file, things, keys] : cases) {
+        for (const test::NotAFile& thing : things) {
+            SCOPED_TRACE(std::string{file} + " as " + std::string{thing.kind} + " after " +
+                         std::get<std::string>(keys.front()));
+            const test::StandIn stand_in{thing, std::string{file}};
+            chemical = benzene;
+            const auto told = run(keys);
+            EXPECT_TRUE(told.showed("There are no available files\n" + std::string{file} +
+                                    std::string{thing.said} + "\nPress ENTER to continue"))
+                << text_of(told.screen());
+            EXPECT_EQ(told.beeps, 1);
+            const auto after = run(keys + Inputs{enter});
+            EXPECT_THAT(after.row(8), HasSubstr("MAIN MENU"));
+            EXPECT_TRUE(after.still_waiting());
+            EXPECT_EQ(chemical.chemical_name, "Benzene");
+        }
+    }
 }
 
 TEST_F(ChemicalFile, KeepsChemicalsAndGivesThemBack) {

@@ -1832,6 +1832,7 @@ TEST_F(Screens, ErrorMessages) {
     const struct {
         ErrorCode code;
         Shows shows;
+        std::optional<HostCause> cause = {};
     } cases[] = {
         {ErrorCode::disk_not_ready,
          {{1, 1, "Put disk in drive "}, {2, 1, "Press ENTER when ready"}}},
@@ -1844,13 +1845,18 @@ TEST_F(Screens, ErrorMessages) {
         {ErrorCode::bad_file_name,
          {{1, 1, "ERROR NUMBER =  64  AT LINE NUMBER  12 "},
           {2, 1, "Press ENTER to return to program"}}},
+        {ErrorCode::disk_media_error,
+         {{1, 1, "X: too many open files"}, {2, 1, "Bad diskPress ENTER when ready"}},
+         HostCause::too_many_open_files},
     };
-    for (const auto& [code, shows] : cases) {
+    for (const auto& [code, shows, cause] : cases) {
         const auto shown = test::run_dialogue(
             [&](Console& console) {
                 int tries = 0;
                 attempt(error_handler(console, store), [&] {
-                    if (tries++ == 0) throw DeviceError{code, "X", 12};
+                    if (tries++ > 0) return;
+                    if (cause) throw DeviceError{code, "X", *cause, 12};
+                    throw DeviceError{code, "X", 12};
                 });
             },
             {});

@@ -14,6 +14,7 @@
 #include "speciation/files/field_reader.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/fuzzing.h"
+#include "tests/support/not_files.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/screen_table.h"
@@ -498,6 +499,28 @@ TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
     std::filesystem::remove("KELDRIX.DAT");
     EXPECT_EQ(run_again(), stopped);
     EXPECT_THAT(errors, HasSubstr("KELDRIX.DAT: file not found"));
+}
+
+// Nothing is waited on or read without end, and an older result stays as it was.
+TEST_F(Keldrix, ANameThatIsNoFileStopsTheRunAndIsSaidForWhatItIs) {
+    sandbox.write("KELDRIX.OUT", "old");
+    const std::pair<std::string, std::span<const test::NotAFile>> cases[] = {
+        {"TABLE1", test::not_files},      {"TABLE2", test::not_files},
+        {"TABLE3", test::not_files},      {"TABLE4", test::not_files},
+        {"KELDRIX.DAT", test::not_files}, {"CARDS.EQP", test::not_written_files},
+    };
+    for (const auto& [file, things] : cases) {
+        for (const test::NotAFile& thing : things) {
+            SCOPED_TRACE(file + " as " + std::string{thing.kind});
+            sandbox.write("KELDRIX.DAT", SampleBlock{}.text());
+            std::filesystem::remove("TABLES.OUT");
+            std::filesystem::remove(file);
+            const test::StandIn stand_in{thing, file};
+            EXPECT_EQ(run_again(), stopped);
+            EXPECT_EQ(errors, "KELDRIX stopped: " + file + std::string{thing.said} + '\n');
+            EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+        }
+    }
 }
 
 TEST_F(Keldrix, TheListingShowsTheDataBaseAsItWasRead) {

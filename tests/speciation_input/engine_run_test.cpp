@@ -125,7 +125,8 @@ TEST_F(EngineRun, TheResultsAreStoredBeforeTheNoticeThatSaysWhatKeldrixLeftOut) 
 TEST_F(EngineRun, AFailedCopyIsShown) {
     std::filesystem::remove("WELLS.KLD");
     std::filesystem::create_directory("WELLS.KLD");
-    expect_held_message("", "WELLS.KLD: permission denied; the results are only in KELDRIX.PRN");
+    expect_held_message("",
+                        "WELLS.KLD is a folder, not a file; the results are only in KELDRIX.PRN");
     EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
 }
 

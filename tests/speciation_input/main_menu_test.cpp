@@ -1,4 +1,5 @@
 #include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/not_files.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -40,6 +41,45 @@ TEST_F(MainMenu, BackingOutKeepsTheLastInput) {
         run_kldxinpt(inputs);
         EXPECT_EQ(sandbox.read("KELDRIX.DAT"), "****\r\nKept\r\n");
         EXPECT_FALSE(sandbox.exists("KELDRIX.OUT"));
+    }
+}
+
+// Nothing is waited on, and the program goes on as if the file were missing.
+TEST_F(MainMenu, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
+    sandbox.write("WELLS.H2O", record_line("A", 1));
+    const std::string old_input = "****\r\nOld\r\n";
+    const struct {
+        std::string_view file;
+        std::span<const test::NotAFile> things;
+        std::string_view input;  ///< KELDRIX.DAT, if it is another file
+        Inputs keys;
+        Inputs after;
+        std::string_view then;
+    } cases[] = {
+        {"KELDRIX.DAT", test::not_files, "", {}, {"1"}, "1. Run last KELDRIX.DAT file - not an"},
+        {"WATERS.H2O",
+         test::not_files,
+         "",
+         {"3", "n", "waters"},
+         {enter},
+         "Bad file name\nEnter file name for comversion"},
+        {"KELDRIX.DAT", test::not_written_files, "", {enter, "2"}, {enter}, "4. Exit program"},
+        {"KELDRIX.PRN", test::not_written_files, old_input, {"1"}, {enter}, "4. Exit program"},
+        {"TABLES.OUT", std::span{test::not_files, 1}, old_input, {"1"}, {enter}, "4. Exit program"},
+    };
+    for (const auto& each : cases) {
+        for (const test::NotAFile& thing : each.things) {
+            SCOPED_TRACE(std::string{each.file} + " as " + std::string{thing.kind});
+            std::filesystem::remove("KELDRIX.DAT");
+            if (!each.input.empty()) sandbox.write("KELDRIX.DAT", each.input);
+            const test::StandIn stand_in{thing, std::string{each.file}};
+            const auto told = run_kldxinpt(each.keys);
+            const std::string said = std::string{each.file} + std::string{thing.said};
+            EXPECT_THAT(told.text(), HasSubstr(said + "\nPress ENTER to continue"));
+            const auto after = run_kldxinpt(each.keys + each.after);
+            EXPECT_TRUE(after.showed(each.then)) << after.text();
+            EXPECT_TRUE(after.still_waiting());
+        }
     }
 }
 

@@ -77,20 +77,5 @@ TEST_F(WriteFailure, AWriteProtectedResultFileWaitsUntilItIsFreed) {
     }
 }
 
-// An old result that cannot be removed ends the run: its name, then the error's number, to ENTER.
-TEST_F(WriteFailure, AnOldResultThatCannotBeRemovedEndsTheRun) {
-    sandbox.write("KELDRIX.DAT", "****\r\nOld\r\n");
-    fs::create_directory("TABLES.OUT");
-    const auto run = run_kldxinpt({"1", enter});
-    const Screen& ending = run.screen_with("Error #");
-    const auto rows = rows_of(ending);
-    const auto message = std::ranges::find(rows, "TABLES.OUT: permission denied");
-    ASSERT_NE(message, rows.end()) << test::text_of(ending);
-    EXPECT_THAT(message[1], StartsWith(" 70 "));
-    EXPECT_EQ(message[2], "Error #");
-    EXPECT_FALSE(run.still_waiting());
-    EXPECT_FALSE(sandbox.exists("KELDRIX.PRN"));
-}
-
 }  // namespace
 }  // namespace vantorel::speciation_input
