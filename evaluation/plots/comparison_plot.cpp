@@ -7,9 +7,9 @@
 namespace vantorel::evaluation::plots {
 namespace {
 
-void await_enter(Sheet& sheet, int column) {
+void await_enter(Sheet& sheet, int column, std::string_view prompt = "Press ENTER to continue ? ") {
     sheet.screen().at(25, column);
-    sheet.console().pause("Press ENTER to continue ? ");
+    sheet.console().pause(prompt);
 }
 
 namespace cga {
@@ -66,7 +66,8 @@ void draw(Console& console, const ComparisonPlot& plot, const ComparisonBars& ba
     write_column_heads(screen);
     screen.at(2, 1) << plot.second.name.substr(0, 17) << " - " << plot.first.name.substr(0, 17);
     draw_differences(canvas, bars.difference);
-    await_enter(sheet, 1);
+    // The differences are left without the question mark of the first page.
+    await_enter(sheet, 1, "Press ENTER to continue ");
 }
 
 }  // namespace cga

@@ -46,4 +46,27 @@ inline SampleRecord hard_water() {
     // clang-format on
 }
 
+/// Two of the example waters that come with the program.
+inline SampleRecord sea_water() {
+    using enum Constituent;
+    using enum Property;
+    // clang-format off
+    return sample({{temperature, 25}, {ph, 8.2}, {tds, 35000}, {conductivity, 53000},
+                   {density, 1.0234}, {Na, 10781}, {K, 399}, {Ca, 412}, {Mg, 1284}, {Cl, 19353},
+                   {SO4, 2712}, {HCO3, 108}, {CO3, 15}, {SiO2, 3}, {Li, 0.17}, {Sr, 7.9},
+                   {Ba, 0.015}, {F, 1.3}, {Br, 67}, {B, 4.5}}, UnitCode::ppm, "Sea water");
+    // clang-format on
+}
+
+inline SampleRecord limestone_spring() {
+    using enum Constituent;
+    using enum Property;
+    // clang-format off
+    return sample({{temperature, 11}, {ph, 7.3}, {tds, 290}, {conductivity, 505}, {hardness, 258},
+                   {Na, 5.8}, {K, 1.2}, {Ca, 88}, {Mg, 9.4}, {Cl, 9.5}, {SO4, 17}, {HCO3, 284},
+                   {SiO2, 7.5}, {Sr, 0.2}, {Ba, 0.03}, {NO3, 8.1}, {F, 0.1}},
+                  UnitCode::mg_l, "Limestone spring (example)");
+    // clang-format on
+}
+
 }  // namespace vantorel::test

@@ -71,6 +71,33 @@ std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>&
 const std::vector<Shown> status_line = {
     {1, 1, "Input is Keyboard"}, {1, 25, "Output is Memory"}, {1, 50, "Plot from Last Entry"}};
 
+/// The banner: four rows of 38 cells from column 20, of blocks and blanks only, whose letters
+/// span its width, so that its first and last columns are written.
+void expect_banner(const Screen& title) {
+    const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
+    int filled = 0;
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(title.cell(row, 19).shown(), ' ');
+        for (int column = 20; column < 20 + 38; ++column) {
+            const Cell& cell = title.cell(row, column);
+            EXPECT_NE(blocks.find(cell.shown()), std::string::npos) << row << ", " << column;
+            if (cell.shown() != ' ') {
+                ++filled;
+                EXPECT_EQ(cell.foreground, Color::light_cyan);
+            }
+        }
+    }
+    EXPECT_GT(filled, 38);
+    const auto written_in = [&](int column) {
+        int found = 0;
+        for (int row = 1; row <= 4; ++row) found += title.cell(row, column).shown() != ' ' ? 1 : 0;
+        return found;
+    };
+    EXPECT_GT(written_in(20), 0);
+    EXPECT_GT(written_in(20 + 37), 0);
+    EXPECT_EQ(written_in(20 + 38), 0);
+}
+
 TEST_F(Screens, TitleAndMainMenu) {
     const std::vector<Shown> menu_box = {
         {3, 22, box_top, yellow},
@@ -104,23 +131,7 @@ TEST_F(Screens, TitleAndMainMenu) {
     };
     expect_screens(from_title, from_the_title);
 
-    // The banner: four rows of 38 cells from column 20, of blocks and blanks only.
-    const test::Transcript started = start({});
-    const Screen& title = started.screen();
-    const std::string blocks = " \xdb\xdc\xdd\xde\xdf";
-    int filled = 0;
-    for (int row = 1; row <= 4; ++row) {
-        EXPECT_EQ(title.cell(row, 19).shown(), ' ');
-        for (int column = 20; column < 20 + 38; ++column) {
-            const Cell& cell = title.cell(row, column);
-            EXPECT_NE(blocks.find(cell.shown()), std::string::npos) << row << ", " << column;
-            if (cell.shown() != ' ') {
-                ++filled;
-                EXPECT_EQ(cell.foreground, light_cyan);
-            }
-        }
-    }
-    EXPECT_GT(filled, 38);
+    expect_banner(start({}).screen());
 
     const std::vector<ScreenCase> from_the_menu = {
         {"main menu",
@@ -302,12 +313,29 @@ TEST_F(Screens, KeyboardEntry) {
           {3, 1, " 1  TempC  12 ", yellow},
           {4, 1, " 2  pH     7.4 "},
           {5, 1, " 3  TDS    420 "},
+          {6, 1, " 4  COND   690 "},
+          {7, 1, " 5  HARD   280 "},
+          {8, 1, " 6  DENS   0 "},
+          {9, 1, " 7  x-cor  0 "},
+          {10, 1, " 8  y-cor  0 "},
           {11, 1, " 9  Units  1 "},
           {12, 1, " 10  rock   0 "},
           {3, 30, " 11  Na+    35 "},
           {4, 30, " 12  K +    3 "},
+          {5, 30, " 13  Ca++   80 "},
+          {6, 30, " 14  Mg++   20 "},
+          {7, 30, " 15  Cl-    40 "},
+          {8, 30, " 16  SO4--  60 "},
+          {9, 30, " 17  HCO3-  290 "},
+          {10, 30, " 18  CO3--  0 "},
+          {11, 30, " 19  SiO2   22 "},
           {12, 30, " 20  Li+    0 "},
           {4, 60, " 21  Sr++   0 "},
+          {5, 60, " 22  Ba++   0 "},
+          {6, 60, " 23  Fe++   0 "},
+          {7, 60, " 24  NO3-   0 "},
+          {8, 60, " 25  F-     0 "},
+          {9, 60, " 26  Br-    0 "},
           {10, 60, " 27  B      0 "},
           {15, 1, "Enter number of parameter to be changed or press ENTER to continue "}}},
     };
@@ -332,11 +360,11 @@ TEST_F(Screens, AnalysisView) {
           {12, 32, "Units =  mg/L"},
           {13, 32, "rock  =      0.0"},
           {14, 5, "BALANCE         =        0.74 %", yellow, blue},
-          {14, 40, "LANGELIER INDEX = "},
+          {14, 40, "LANGELIER INDEX =        0.12"},
           {15, 5, "TDS CALCULATED  =      550 mg/L"},
           {15, 40, "TDS(180) CALC   =      403 mg/L"},
-          {16, 5, "CALC S.G.       = "},
-          {16, 40, "SAR             = "},
+          {16, 5, "CALC S.G.       =        1.0005"},
+          {16, 40, "SAR             =        0.9 "},
           {17, 5, "Conductivity    =      690 umho"},
           {17, 40, "Est. Cond.      =      724 umho"},
           {24, 1, "Press ENTER to continue ", yellow, blue}}},
@@ -349,26 +377,22 @@ TEST_F(Screens, AnalysisView) {
           {4, 37, "mmole/L"},
           {4, 50, "meq/L"},
           {4, 58, "% meq/L"},
-          {5, 15, "Na+  "},
-          {5, 25, "   35.0"},
-          {5, 35, "   1.5223"},
-          {5, 48, "   1.5223"},
-          {5, 58, "  21.0   "},
-          {6, 15, "K +  "},
-          {7, 15, "Ca++ "},
-          {8, 15, "Mg++ "},
-          {9, 15, "Cl-  "},
-          {10, 15, "SO4--"},
-          {11, 15, "HCO3-"},
-          {12, 15, "CO3--"},
-          {13, 15, "SiO2 "},
-          {14, 15, "Li+  "},
-          {15, 15, "Sr++ "},
-          {16, 15, "Ba++ "},
-          {17, 15, "Fe++ "},
-          {18, 15, "NO3- "},
-          {19, 15, "F-   "},
-          {20, 15, "Br-  "},
+          {5, 15, "Na+          35.0      1.5223       1.5223   21.0   "},
+          {6, 15, "K +           3.0      0.0767       0.0767    1.1   "},
+          {7, 15, "Ca++         80.0      1.9960       3.9920   55.2   "},
+          {8, 15, "Mg++         20.0      0.8226       1.6453   22.7   "},
+          {9, 15, "Cl-          40.0      1.1283       1.1283   15.8   "},
+          {10, 15, "SO4--        60.0      0.6246       1.2492   17.5   "},
+          {11, 15, "HCO3-       290.0      4.7529       4.7529   66.7   "},
+          {12, 15, "CO3--         0.0      0.0000       0.0000    0.0   "},
+          {13, 15, "SiO2         22.0      0.3661       0.0000    0.0   "},
+          {14, 15, "Li+           0.0      0.0000       0.0000    0.0   "},
+          {15, 15, "Sr++          0.0      0.0000       0.0000    0.0   "},
+          {16, 15, "Ba++          0.0      0.0000       0.0000    0.0   "},
+          {17, 15, "Fe++          0.0      0.0000       0.0000    0.0   "},
+          {18, 15, "NO3-          0.0      0.0000       0.0000    0.0   "},
+          {19, 15, "F-            0.0      0.0000       0.0000    0.0   "},
+          {20, 15, "Br-           0.0      0.0000       0.0000    0.0   "},
           {21, 15, "B             0.0      0.0000       0.0000    0.0   "},
           {22, 15, "     "},
           {24, 1, "Press ENTER to continue "}}},
@@ -385,14 +409,30 @@ TEST_F(Screens, AnalysisView) {
          {{1, 1, "Well"},
           {3, 10, "     Y"},
           {3, 30, "Log A"},
+          // The coefficients and log activities worked in single precision.
           {5, 1, "Na"},
+          {5, 10, " 0.901"},
+          {5, 30, "-2.862755 "},
           {6, 1, "K "},
+          {6, 10, " 0.898"},
+          {6, 30, "-4.161726 "},
           {7, 1, "Ca"},
+          {7, 10, " 0.675"},
+          {7, 30, "-2.870768 "},
           {8, 1, "Mg"},
+          {8, 10, " 0.689"},
+          {8, 30, "-3.246663 "},
           {9, 1, "Cl"},
+          {9, 10, " 0.898"},
+          {9, 30, "-2.994241 "},
           {10, 1, "SO4"},
+          {10, 10, " 0.659"},
+          {10, 30, "-3.385453 "},
           {11, 1, "HCO3"},
+          {11, 10, " 0.901"},
+          {11, 30, "-2.368311 "},
           {12, 1, "CO3"},
+          {12, 10, " 0.667"},
           {24, 1, "Press ENTER to continue "}}},
     };
     expect_screens(from_title, in_hidden_mode);
@@ -427,7 +467,7 @@ TEST_F(Screens, Checks) {
           {14, 40, "Usual range    =     90 to 110"},
           {16, 25, " Entered and calculated density ", red, cyan},
           {17, 1, "Meas. Density  =     0.0000"},
-          {17, 40, "Calc. Density  = "},
+          {17, 40, "Calc. Density  =     1.0005"},
           {19, 10, " Difference between entered and calculated hardness ", red, cyan},
           {19, 62, "   -0.8", red, cyan},
           {19, 69, " % ", yellow, cyan},
@@ -449,8 +489,8 @@ TEST_F(Screens, Checks) {
           {13, 25, "Carbonate/bicarbonate at pH  =  7.4 ", red, cyan},
           {14, 1, "Meas HCO3      =   290.0    mg/L", yellow},
           {14, 40, "Meas CO3      =     0.0  mg/L"},
-          {15, 1, "Calc HCO3      = "},
-          {15, 40, "Calc CO3      = "},
+          {15, 1, "Calc HCO3      =   289.3    mg/L"},
+          {15, 40, "Calc CO3      =     0.3  mg/L"},
           {24, 1, "Press ENTER to continue "}}},
     };
     expect_screens(from_menu, cases);
@@ -466,6 +506,35 @@ TEST_F(Screens, SourceRock) {
     const Inputs temperatures =
         typed(sample({{Na, 100}, {K, 10}, {SiO2, 100}, {Cl, 100}})) + Inputs{"4", enter, enter};
     const std::vector<ScreenCase> cases = {
+        // Worked by hand in single precision.
+        {"source rock of a limestone spring",
+         typed(limestone_spring()) + Inputs{"4"},
+         {{2, 27, "Limestone spring (example)", light_cyan, blue},
+          {3, 1, "SiO2  (mmol/L)  =      0.12", yellow, blue},
+          {4, 1, "HCO3/SiO2       =     37.29"},
+          {4, 32, "Carbonate weathering"},
+          {5, 1, "SiO2/(Na+K-Cl)  =      8.32"},
+          {5, 32, "Ferromagnesian minerals"},
+          {6, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)"},
+          {7, 1, "                =      0.01"},
+          {7, 32, "Plagioclase weathering unlikely"},
+          {8, 1, "Na/(Na + Cl)    =      0.48"},
+          {9, 1, "Mg/(Mg+Ca)      =      0.15  "},
+          {9, 32, "Limestone-dolomite weathering"},
+          {10, 1, "Ca/(Ca + SO4)   =      0.93"},
+          {10, 32, "Ca source other than gypsum"},
+          {11, 32, "   carbonates or silicates"},
+          {12, 1, "(Ca + Mg)/SO4   =     14.6 "},
+          {12, 32, "Dedolomitization unlikely"},
+          {13, 1, "TDS calculated  =    431 mg/L"},
+          {13, 32, "Silicate weathering possible"},
+          {14, 1, "Cl/sum anions   =      0.05"},
+          {14, 32, "Silicate or carbonate weathering"},
+          {15, 1, "HCO3/sum anions =      0.86"},
+          {15, 32, "Silicate or carbonate weathering"},
+          {16, 1, "Langelier Index =      0.05"},
+          {16, 32, "Oversaturated with respect to calcite"},
+          {25, 1, "Press ENTER for mass balance calculations "}}},
         {"source rock evaluation",
          source_rock,
          {{1, 29, "Source rock evaluation", yellow, blue},
@@ -486,7 +555,7 @@ TEST_F(Screens, SourceRock) {
           {10, 1, "Ca/(Ca + SO4)   =      0.60"},
           {10, 32, "Ca source other than gypsum"},
           {11, 32, "   carbonates or silicates"},
-          {12, 1, "(Ca + Mg)/SO4   = "},
+          {12, 1, "(Ca + Mg)/SO4   =      2.3 "},
           {12, 32, "Dedolomitization unlikely"},
           {13, 1, "TDS calculated  =   1167 mg/L"},
           {13, 32, "Carbonate weathering, brine,"},
@@ -542,8 +611,8 @@ TEST_F(Screens, SourceRock) {
           {2, 38, "Well", light_cyan, blue},
           {4, 20, "  Good for temperatures 20 - 350 C   ", red, cyan},
           {5, 20, "Mg-Li                     -->     ", yellow, blue},
-          {6, 20, "Na-Li                     --> "},
-          {7, 20, "Na-K-Ca (Mg corrected)    --> "},
+          {6, 20, "Na-Li                     -->     "},
+          {7, 20, "Na-K-Ca (Mg corrected)    -->     "},
           {9, 20, " Good for low temperatures 30 - 70 C ", red, cyan},
           {10, 20, "Chalcedony                -->  111", yellow, blue},
           {12, 20, "    Good for temperatures > 70 C     ", red, cyan},
@@ -553,8 +622,8 @@ TEST_F(Screens, SourceRock) {
           {17, 20, "    May not be useful below 150 C    ", red, cyan},
           {18, 20, "Na-K (Fournier)           -->  217", yellow, blue},
           {19, 20, "Na-K (Truesdell)          -->  188"},
-          {20, 20, "Na-K-Ca (t < 100 C)       --> "},
-          {21, 20, "Na-K-Ca (t > 100 C)       --> "},
+          {20, 20, "Na-K-Ca (t < 100 C)       -->     "},
+          {21, 20, "Na-K-Ca (t > 100 C)       -->     "},
           {24, 1, "Press ENTER to continue or [G] for graphic "}}},
     };
     expect_screens(from_menu, cases);
@@ -574,21 +643,23 @@ TEST_F(Screens, EditAnalysis) {
                                              {23, 19, keep_settings}};
     const std::vector<ScreenCase> cases = {
         {"edit screen", edit,
-         edit_options + std::vector<Shown>{{1, 1, "Sample Well", light_cyan},
-                                           {1, 61, "Units are  mg/L", light_cyan},
-                                           {2, 2, " 1 ", yellow},
-                                           {2, 6, "TempC"},
-                                           {2, 12, "   12.0"},
-                                           {3, 2, " 2  pH        7.4"},
-                                           {10, 2, " 9  Units     1.0"},
-                                           {11, 1, " 10  rock      0.0"},
-                                           {2, 30, " 11 "},
-                                           {2, 35, "Na+  "},
-                                           {2, 41, "     35.0"},
-                                           {8, 30, " 17  HCO3-     290.0"},
-                                           {11, 30, " 20  Li+         0.0"},
-                                           {2, 60, " 21  Sr++        0.0"},
-                                           {8, 60, " 27  B           0.0"}}},
+         edit_options +
+             std::vector<Shown>{
+                 {1, 1, "Sample Well", light_cyan},   {1, 61, "Units are  mg/L", light_cyan},
+                 {2, 2, " 1  TempC    12.0", yellow}, {3, 2, " 2  pH        7.4"},
+                 {4, 2, " 3  TDS     420.0"},         {5, 2, " 4  COND    690.0"},
+                 {6, 2, " 5  HARD    280.0"},         {7, 2, " 6  DENS      0.0"},
+                 {8, 2, " 7  x-cor     0.0"},         {9, 2, " 8  y-cor     0.0"},
+                 {10, 2, " 9  Units     1.0"},        {11, 1, " 10  rock      0.0"},
+                 {2, 30, " 11  Na+        35.0"},     {3, 30, " 12  K +         3.0"},
+                 {4, 30, " 13  Ca++       80.0"},     {5, 30, " 14  Mg++       20.0"},
+                 {6, 30, " 15  Cl-        40.0"},     {7, 30, " 16  SO4--      60.0"},
+                 {8, 30, " 17  HCO3-     290.0"},     {9, 30, " 18  CO3--       0.0"},
+                 {10, 30, " 19  SiO2       22.0"},    {11, 30, " 20  Li+         0.0"},
+                 {2, 60, " 21  Sr++        0.0"},     {3, 60, " 22  Ba++        0.0"},
+                 {4, 60, " 23  Fe++        0.0"},     {5, 60, " 24  NO3-        0.0"},
+                 {6, 60, " 25  F-          0.0"},     {7, 60, " 26  Br-         0.0"},
+                 {8, 60, " 27  B           0.0"}}},
         {"change of name",
          edit + Inputs{"1"},
          {{14, 18, "Enter new sample designation followed by ENTER"},
@@ -787,9 +858,17 @@ TEST_F(Screens, MixtureMenu) {
           {11, 1, "Na+  "},
           {11, 10, "       12.00        1.50        6.75        6.75"},
           {12, 1, "K +  "},
+          {12, 10, "        0.00        0.00        0.00        0.00"},
+          {13, 1, "Ca++ "},
+          {13, 10, "        0.00        0.00        0.00        0.00"},
+          {14, 1, "Mg++ "},
+          {14, 10, "        0.00        0.00        0.00        0.00"},
           {15, 1, "Cl-  "},
           {15, 10, "        8.00        0.50        4.25        4.25"},
+          {16, 1, "SO4--"},
+          {16, 10, "        0.00        0.00        0.00        0.00"},
           {17, 1, "HCO3-"},
+          {17, 10, "        0.00        0.00        0.00        0.00"},
           {19, 1, "TDS"},
           {19, 10, "       20.00        2.00       11.00"},
           {21, 1, "Number used in average is  2 "},
@@ -841,26 +920,39 @@ TEST_F(Screens, RedoxEquilibria) {
           {6, 10, "      Ferric iron     0.001 mg/L - - - - - - - - "},
           {6, 60, "  10  ", light_cyan},
           {7, 10, "      Ferric iron     0.100 mg/L - - - - - - - - "},
+          {7, 60, "  12  ", light_cyan},
           {8, 10, "   3. Ferric iron     0.000 mg/L - - - - - - - - "},
+          {8, 60, "      "},
           {9, 10, "      Solid Fe(OH)3 "},
           {9, 42, " - - - - - - - - "},
           {9, 60, "   -.2", light_cyan},
+          // 15.98 + log10(55847) - 3 x 7 = -0.273
           {10, 10, "      Solid FeOOH   "},
+          {10, 42, " - - - - - - - - "},
+          {10, 60, "   -.3", light_cyan},
           {11, 10, "4. Manganous (Mn++)   0.000 mg/L"},
           {12, 10, "      Solid MnO2    "},
+          {12, 42, " - - - - - - - - "},
+          {12, 60, "      "},
           {13, 10, "5. Nitrate            0.000 mg/L"},
           {14, 10, "      Ammonium        0.001 mg/L - - - - - - - - "},
+          {14, 60, "      "},
           {15, 10, "      Ammonium        0.100 mg/L - - - - - - - - "},
+          {15, 60, "      "},
           {16, 10, "   6. Ammonium        0.000 mg/L - - - - - - - - "},
+          {16, 60, "      "},
           {17, 10, "      If H2S PESENT    "},
           {18, 10, "         For PH2S of 1E-3 atmos or  3.1763 mg/L"},
           {18, 60, "  -3  ", light_cyan},
+          // 5.75 + log10(0.001 / 1E-8) / 8 - 10 / 8 x 7 = -2.375
           {19, 10, "         For PH2S of 1E-8 atmos or  0.0000 mg/L"},
+          {19, 60, "  -2.4", light_cyan},
           {20, 10, "      If CH4 PESENT    "},
           {21, 10, "         For 1% CH4    "},
           {21, 42, " - - - - - - - - "},
           {21, 60, "  -3.9", light_cyan},
           {22, 10, "         For 99% CH4    "},
+          {22, 42, " - - - - - - - - "},
           {22, 60, "  -4.4", light_cyan},
           {24, 1, "Enter choice (1,2,3,4,5 or 6) or press ENTER to return to last menu "}}},
         {"a new value for the pe table", redox + Inputs{"1", "1"}, {{23, 50, "New value = "}}},
@@ -884,15 +976,19 @@ TEST_F(Screens, RedoxEquilibria) {
           {9, 10, "Fe++ / Fe(OH)3 system"},
           {9, 40, "Fe++ =   6.41E-05 mg/L"},
           {10, 10, "Fe++ / limonite system"},
+          {10, 40, "Fe++ =   5.33E-05 mg/L"},
           {12, 10, "Mn++ / MnO2 system"},
+          {12, 40, "Mn++ =   2.19E+10 mg/L"},
           {14, 10, "NO3- / N2 system"},
           {14, 40, "NO NO3 ENTERED"},
           {16, 10, "NO3- / NH4+ system"},
+          {16, 40, "NH4  = 100.00 mole %"},
+          // The sulfur and carbon exponents, 56 and 65, are held at 30.
           {18, 10, "H2S / SO4= system"},
-          {18, 40, "pH2S = "},
-          {19, 40, "H2S  = "},
+          {18, 40, "pH2S =   1.00E-33 atmos"},
+          {19, 40, "H2S  =   0.00 mg/L"},
           {21, 10, "CH4 / CO2 system"},
-          {21, 40, "CH4  = "},
+          {21, 40, "CH4  =   0.00 %"},
           {23, 22, "Press ENTER to continue "}}},
     };
     expect_screens(from_menu, cases);
@@ -955,7 +1051,7 @@ std::vector<Shown> temperature_block(bool on_paper) {
             {2 + gap, 20, "Good for temperatures 20 - 350 C"},
             {3 + gap, 1, "Mg-Li                     -->    0"},
             {4 + gap, 1, "Na-Li                     -->    0"},
-            {5 + gap, 1, "Na-K-Ca (Mg corrected)    --> "},
+            {5 + gap, 1, "Na-K-Ca (Mg corrected)    -->   27"},
             {6 + 2 * gap, 20, "Good for low temperatures 30 - 70 C"},
             {7 + 2 * gap, 1, "Chalcedony                -->   35"},
             {8 + 3 * gap, 20, "Good for temperatures > 70 C"},
@@ -965,8 +1061,8 @@ std::vector<Shown> temperature_block(bool on_paper) {
             {13 + 3 * gap, 20, "May not be useful below 150 C"},
             {14 + 3 * gap, 1, "Na-K (Fournier)           -->  204"},
             {15 + 3 * gap, 1, "Na-K (Truesdell)          -->  172"},
-            {16 + 3 * gap, 1, "Na-K-Ca (t < 100 C)       --> "},
-            {17 + 3 * gap, 1, "Na-K-Ca (t > 100 C)       --> "}};
+            {16 + 3 * gap, 1, "Na-K-Ca (t < 100 C)       -->   27"},
+            {17 + 3 * gap, 1, "Na-K-Ca (t > 100 C)       -->  136"}};
 }
 
 /// The mass balance of the hard water from its heading on, after `skip` lines of the file.
@@ -978,16 +1074,34 @@ std::vector<Shown> mass_balance_block(int skip) {
                                       {3, 50, "Precipitates"},
                                       {4, 10, "HALITE  "},
                                       {4, 30, "    1.128"},
+                                      {5, 10, "CALCITE "},
+                                      {5, 30, "    0.746"},
+                                      {6, 10, "DOLOMITE"},
+                                      {6, 30, "    0.823"},
+                                      {7, 10, "GYPSUM  "},
+                                      {7, 30, "    0.625"},
+                                      {8, 10, "ION EXCH"},
+                                      {8, 30, "    0.197"},
                                       {9, 10, "CO2 GAS "},
+                                      {9, 30, "    2.362"},
                                       {11, 1, "Silicate option"},
                                       {12, 10, "Mineral"},
                                       {12, 30, "Dissolves"},
                                       {12, 50, "Precipitates"},
                                       {13, 10, "HALITE  "},
                                       {13, 30, "    1.128"},
+                                      {14, 10, "ALBITE(K)"},
+                                      {14, 30, "    0.394"},
+                                      {15, 10, "ANORTHIT(K)"},
+                                      {15, 30, "    0.549"},
+                                      {16, 10, "DIOPSIDE"},
+                                      {16, 30, "    0.823"},
+                                      {17, 10, "GYPSUM  "},
+                                      {17, 30, "    0.625"},
                                       {18, 10, "CO2 GAS "},
+                                      {18, 50, "   -0.029"},
                                       {20, 5, "Analysed silica =   22"},
-                                      {20, 30, "Silica from albite and diopside = "}};
+                                      {20, 30, "Silica from albite and diopside =  123 -  146"}};
     std::vector<Shown> placed;
     for (Shown line : lines) {
         if (line.row > 1) line.row += skip;
@@ -1071,13 +1185,23 @@ std::vector<Shown> report_head() {
         {8, 23, "mmole/L"},
         {8, 33, "meq/L"},
         {8, 42, "% meq/L"},
-        {9, 1, "Na+  "},
-        {9, 10, "    35.0"},
-        {9, 20, "   1.5223"},
-        {9, 30, "   1.5223"},
-        {9, 40, "  21.0   "},
-        {10, 1, "K +  "},
-        {25, 1, "B    "},
+        {9, 1, "Na+          35.0     1.5223    1.5223   21.0   "},
+        {10, 1, "K +           3.0     0.0767    0.0767    1.1   "},
+        {11, 1, "Ca++         80.0     1.9960    3.9920   55.2   "},
+        {12, 1, "Mg++         20.0     0.8226    1.6453   22.7   "},
+        {13, 1, "Cl-          40.0     1.1283    1.1283   15.8   "},
+        {14, 1, "SO4--        60.0     0.6246    1.2492   17.5   "},
+        {15, 1, "HCO3-       290.0     4.7529    4.7529   66.7   "},
+        {16, 1, "CO3--         0.0     0.0000    0.0000    0.0   "},
+        {17, 1, "SiO2         22.0     0.3661    0.0000    0.0   "},
+        {18, 1, "Li+           0.0     0.0000    0.0000    0.0   "},
+        {19, 1, "Sr++          0.0     0.0000    0.0000    0.0   "},
+        {20, 1, "Ba++          0.0     0.0000    0.0000    0.0   "},
+        {21, 1, "Fe++          0.0     0.0000    0.0000    0.0   "},
+        {22, 1, "NO3-          0.0     0.0000    0.0000    0.0   "},
+        {23, 1, "F-            0.0     0.0000    0.0000    0.0   "},
+        {24, 1, "Br-           0.0     0.0000    0.0000    0.0   "},
+        {25, 1, "B             0.0     0.0000    0.0000    0.0   "},
     };
 }
 
@@ -1127,37 +1251,115 @@ std::vector<Shown> report_middle(int first) {
     return placed;
 }
 
+/// The source rock of the hard water, worked by hand, from line `first` on. Paper gives the
+/// plagioclase ratio one line, the print-out file two.
+std::vector<Shown> decision_table(int first, bool on_paper) {
+    std::vector<Shown> lines = {
+        {0, 1, "SiO2  (mmol/L)  =      0.37"},
+        {1, 1, "HCO3/SiO2       =     12.98"},
+        {1, 32, "Carbonate weathering"},
+        {2, 1, "SiO2/(Na+K-Cl)  =      0.78"},
+        {2, 32, "Cation exchange"},
+    };
+    const int below = on_paper ? 4 : 5;
+    if (on_paper) {
+        lines.push_back({3, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19"});
+        lines.push_back({3, 32, "Plagioclase weathering unlikely"});
+    } else {
+        lines.push_back({3, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)"});
+        lines.push_back({4, 1, "                =      0.19"});
+        lines.push_back({4, 32, "Plagioclase weathering unlikely"});
+    }
+    const std::vector<Shown> rest = {
+        {0, 1, "Na/(Na + Cl)    =      0.57"},
+        {0, 32, "Albite or ion exchange"},
+        {1, 1, "Mg/(Mg+Ca)      =      0.29  "},
+        {1, 32, "Limestone-dolomite weathering"},
+        {2, 1, "Ca/(Ca + SO4)   =      0.76"},
+        {2, 32, "Ca source other than gypsum"},
+        {3, 1, "                               "},
+        {3, 32, "   carbonates or silicates"},
+        {4, 1, "(Ca + Mg)/SO4   =      4.5 "},
+        {4, 32, "Dedolomitization unlikely"},
+        {5, 1, "TDS calculated  =    550 mg/L"},
+        {5, 32, "Carbonate weathering, brine,"},
+        {6, 32, "   evaporites or sea water"},
+        {7, 1, "Cl/sum anions   =      0.16"},
+        {7, 32, "Silicate or carbonate weathering"},
+        {8, 1, "HCO3/sum anions =      0.67"},
+        {9, 1, "Langelier Index =      0.12"},
+        {9, 32, "Oversaturated with respect to calcite"},
+    };
+    for (Shown line : rest) {
+        line.row += below;
+        lines.push_back(line);
+    }
+    std::vector<Shown> placed;
+    for (Shown line : lines) {
+        line.row += first;
+        placed.push_back(line);
+    }
+    return placed;
+}
+
 TEST_F(Screens, PagesAndFiles) {
-    sandbox.write("WELLS.H2O", lines_of({hard_water()}));
+    sandbox.write("WELLS.H2O", lines_of({hard_water(), sea_water()}));
 
     run_quorine(input_file("wells") + Inputs{"2"});
     std::vector<Shown> checks_file = {{1, 38, "Well"}};
     for (const Shown& line : reliability_checks(2)) checks_file.push_back(line);
     expect_lines("checks file", sandbox.read("WELLS.CHK"), checks_file);
+    // The sea water at its density, without hardness, worked by hand in single precision.
+    expect_lines("checks of the sea water",
+                 joined_lines(from_line(sandbox.read("WELLS.CHK"), std::string(35, ' ') + "Sea")),
+                 {{1, 36, "Sea water"},
+                  {4, 65, " ***"},
+                  {7, 65, "   0.68"},
+                  {8, 65, "   0.68"},
+                  {9, 65, "  86"},
+                  {10, 45, "   2.7  - calc"},
+                  {10, 65, "  15.4 "},
+                  {11, 65, "   0.02"},
+                  {12, 65, "   0.84"},
+                  {13, 65, "   0.27"},
+                  {14, 65, "   0.46"}});
 
     run_quorine(input_file("wells") + Inputs{"3"});
     const std::string printout = sandbox.read("WELLS.PRN");
     std::vector<Shown> record = report_head();
-    for (const auto& part : {std::vector<Shown>{
-                                 {27, 1, "LANGELIER INDEX ="},
-                                 {28, 1, "SAR             = "},
-                                 {29, 1, "CONDUCTIVITY    =       690  "},
-                                 {30, 1, "EST. COND.      =       724  "},
-                             },
-                             report_checks(32), std::vector<Shown>{}, report_middle(37),
-                             std::vector<Shown>{
-                                 {52, 25, "Carbonate/bicarbonate at pH =  7.4 "},
-                                 {53, 1, "Meas HCO3     =    290.0    mg/L"},
-                                 {53, 40, "Meas CO3      =    0.0  mg/L"},
-                                 {54, 1, "Calc HCO3     = "},
-                                 {54, 40, "Calc CO3      = "},
-                             },
-                             reliability_checks(56),
-                             std::vector<Shown>{{70, 25, "Sample Well"},
-                                                {71, 30, "Source rock evaluation"},
-                                                {73, 1, "SiO2  (mmol/L)  =      0.37"}}})
+    for (const auto& part :
+         {std::vector<Shown>{
+              {27, 1, "LANGELIER INDEX =     0.12   "},
+              {28, 1, "SAR             =      0.9   "},
+              {29, 1, "CONDUCTIVITY    =       690  "},
+              {30, 1, "EST. COND.      =       724  "},
+          },
+          report_checks(32), std::vector<Shown>{}, report_middle(37),
+          std::vector<Shown>{
+              {52, 25, "Carbonate/bicarbonate at pH =  7.4 "},
+              {53, 1, "Meas HCO3     =    290.0    mg/L"},
+              {53, 40, "Meas CO3      =    0.0  mg/L"},
+              {54, 1, "Calc HCO3     =    289.3    mg/L"},
+              {54, 40, "Calc CO3      =    0.3  mg/L"},
+          },
+          reliability_checks(56),
+          std::vector<Shown>{{70, 25, "Sample Well"}, {71, 30, "Source rock evaluation"}},
+          decision_table(73, false)})
         record.insert(record.end(), part.begin(), part.end());
     expect_lines("print-out file", printout, record);
+    // The sea water in ppm, at its density, worked by hand in single precision.
+    expect_lines("print-out of the sea water",
+                 joined_lines(from_line(printout, std::string(24, ' ') + "Sample Sea water")),
+                 {{1, 25, "Sample Sea water"},
+                  {2, 1, "TempC =     25.0"},
+                  {2, 40, "pH    =      8.2"},
+                  {3, 1, "TDS   =  35819.0"},
+                  {4, 40, "DENS  =      1.0"},
+                  {6, 1, "Units =  ppm"},
+                  {27, 1, "LANGELIER INDEX =     0.78   "},
+                  {28, 1, "SAR             =     59.7   "},
+                  {29, 1, "CONDUCTIVITY    =     53000  "},
+                  {30, 1, "EST. COND.      =     61969  "}});
     expect_lines("print-out temperatures",
                  joined_lines(from_line(printout, std::string(19, ' ') + "TEMPERATURE")),
                  temperature_block(false));
@@ -1180,8 +1382,8 @@ TEST_F(Screens, PrintedPages) {
     run_quorine(hard_water_typed() + Inputs{"6"});
     const std::string paper = sandbox.printed();
     std::vector<Shown> report = report_head();
-    for (const auto& part : {std::vector<Shown>{{27, 5, "LANGELIER INDEX = "},
-                                                {27, 40, "SAR             = "},
+    for (const auto& part : {std::vector<Shown>{{27, 5, "LANGELIER INDEX =       0.12"},
+                                                {27, 40, "SAR             =        0.9 "},
                                                 {28, 5, "Conductivity    =      690 umho"},
                                                 {28, 40, "Est. Cond.      =      724 umho"}},
                              report_checks(30), report_middle(34),
@@ -1197,19 +1399,20 @@ TEST_F(Screens, PrintedPages) {
                                                 {57, 25, "Carbonate/bicarbonate at pH =  7.4 "},
                                                 {58, 1, "Meas HCO3     =    290.0    mg/L"},
                                                 {58, 40, "Meas CO3      =    0.0  mg/L"},
-                                                {59, 1, "Calc HCO3     = "},
-                                                {59, 40, "Calc CO3      = "},
+                                                {59, 1, "Calc HCO3     =    289.3    mg/L"},
+                                                {59, 40, "Calc CO3      =    0.3  mg/L"},
                                                 {61, 1, "\f                        Sample Well"},
-                                                {62, 30, "SOURCE ROCK ESTIMATE"},
-                                                {64, 1, "SiO2  (mmol/L)  =      0.37"},
-                                                {65, 1, "HCO3/SiO2       =     12.98"},
-                                                {65, 32, "Carbonate weathering"},
-                                                {66, 1, "SiO2/(Na+K-Cl)  =      0.78"},
-                                                {66, 32, "Cation exchange"},
-                                                {67, 1, "(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19"},
-                                                {67, 32, "Plagioclase weathering unlikely"}}})
+                                                {62, 30, "SOURCE ROCK ESTIMATE"}},
+                             decision_table(64, true)})
         report.insert(report.end(), part.begin(), part.end());
     expect_lines("hard copy", paper, report);
+    Sandbox sea_sandbox;
+    run_quorine(typed(sea_water()) + Inputs{"6"});
+    expect_lines("hard copy of the sea water", sea_sandbox.printed(),
+                 {{27, 5, "LANGELIER INDEX =       0.78"},
+                  {27, 40, "SAR             =       59.7 "},
+                  {28, 5, "Conductivity    =    53000 umho"},
+                  {28, 40, "Est. Cond.      =    61969 umho"}});
     expect_lines("printed temperatures",
                  joined_lines(from_line(paper, std::string(19, ' ') + "TEMPERATURE")),
                  temperature_block(true));
@@ -1232,16 +1435,60 @@ TEST_F(Screens, PrintedPages) {
                   {11, 10, "1. Dissolved Oxygen   0.0   mg/L"},
                   {12, 10, "2. Ferrous iron       1.000 mg/L"},
                   {13, 10, "      Ferric iron     0.001 mg/L"},
+                  {13, 60, "  10  "},
+                  {14, 10, "      Ferric iron     0.100 mg/L"},
+                  {14, 60, "  12  "},
+                  {15, 10, "   3. Ferric iron     0.000 mg/L"},
                   {16, 10, "      Solid Fe(OH)3 "},
+                  {16, 60, "   -.2"},
+                  {17, 10, "      Solid FeOOH   "},
+                  {17, 60, "   -.3"},
+                  {18, 10, "4. Manganous (Mn++)   0.000 mg/L"},
+                  {19, 10, "      Solid MnO2    "},
+                  {20, 10, "5. Nitrate            0.000 mg/L"},
+                  {21, 10, "      Ammonium        0.001 mg/L"},
+                  {22, 10, "      Ammonium        0.100 mg/L"},
+                  {23, 10, "   6. Ammonium        0.000 mg/L"},
                   {24, 10, "      If H2S PESENT    "},
                   {25, 10, "         For PH2S of 1E-3 atmos or  3.1763 mg/L"},
+                  {25, 60, "  -3  "},
+                  {26, 10, "         For PH2S of 1E-8 atmos or  0.0000 mg/L"},
+                  {26, 60, "  -2.4"},
                   {27, 10, "      If CH4 PESENT    "},
                   {28, 10, "         For 1% CH4    "},
+                  {28, 60, "  -3.9"},
                   {29, 10, "         For 99% CH4    "},
+                  {29, 60, "  -4.4"},
                   {32, 17, "****************************************"},
                   {33, 17, "* Concentration ESTIMATES for given pe *"},
                   {34, 17, "****************************************"},
                   {36, 30, "For given pe =  0 "}});
+    // The nine systems at pe 0 and pH 7, worked by hand; the oxygen, ammonium and sulfur
+    // exponents -58, -50 and 24 are held at -30, -30 and 24.
+    expect_lines("redox hard copy at a given pe",
+                 joined_lines(from_line(redox_sandbox.printed(), std::string(9, ' ') + "O2 / H2O")),
+                 {{1, 10, "O2 / H2O system"},          {1, 40, "pO2  =   7.73E-28  atmos"},
+                  {2, 40, "DO   =   0.00  mg/L"},      {4, 10, "Fe++ / Fe+++ system"},
+                  {4, 40, "Fe++ = 100.00 mole %"},     {5, 10, "Fe++ / Fe(OH)3 system"},
+                  {5, 40, "Fe++ =   6.41E-01 mg/L"},   {6, 10, "Fe++ / limonite system"},
+                  {6, 40, "Fe++ =   5.33E-01 mg/L"},   {8, 10, "Mn++ / MnO2 system"},
+                  {8, 40, "Mn++ =   2.19E+18 mg/L"},   {10, 10, "NO3- / N2 system"},
+                  {10, 40, "NO NO3 ENTERED"},          {12, 10, "NO3- / NH4+ system"},
+                  {12, 40, "NH4  = 100.00 mole %"},    {14, 10, "H2S / SO4= system"},
+                  {14, 40, "pH2S =   1.00E-27 atmos"}, {15, 40, "H2S  =   0.00 mg/L"},
+                  {17, 10, "CH4 / CO2 system"},        {17, 40, "CH4  =   0.00 %"}});
+
+    // The nitrogen pair at pe 4 and pH 7, where the exponent -86 is held at -30; the printer gives
+    // the pressure of nitrogen one more decimal than the screen.
+    Sandbox nitrogen_sandbox;
+    run_quorine(typed(sample({{ph, 7}, {NO3, 62.004}})) +
+                Inputs{"8", "2", "1", "4", enter, "3", enter});
+    expect_lines(
+        "redox hard copy with nitrate",
+        joined_lines(from_line(nitrogen_sandbox.printed(), std::string(9, ' ') + "NO3- / N2")),
+        {{1, 10, "NO3- / N2 system"},
+         {1, 40, "NO3  =  62.00 mg/L"},
+         {2, 40, "PN2  =   1.000E+24 atmos"}});
 
     Sandbox mixture_sandbox;
     const auto in_meq = [](double na, double cl, const char* name) {
@@ -1259,6 +1506,10 @@ TEST_F(Screens, PrintedPages) {
                   {9, 17, "A            B            C            CALC"},
                   {11, 1, "Na+      "},
                   {11, 10, "       12.00        1.50        6.75        6.75"},
+                  {12, 1, "K +              0.00        0.00        0.00        0.00"},
+                  {15, 1, "Cl-      "},
+                  {15, 10, "        8.00        0.50        4.25        4.25"},
+                  {17, 1, "HCO3-            0.00        0.00        0.00        0.00"},
                   {19, 1, "TDS"},
                   {19, 10, "       20.00        2.00       11.00"},
                   {22, 1, "Number used in average is  2 "}});
@@ -1288,7 +1539,10 @@ TEST_F(Screens, ErrorMessages) {
     const std::vector<ScreenCase> printer = {
         {"printer not ready",
          {"6"},
-         {{20, 20, "Printer not selected", yellow}, {21, 20, "Press ENTER when ready", yellow}}},
+         // The message is written over the foot of the menu's box.
+         {{20, 20, "Printer not selected", yellow},
+          {20, 40, joined({times("═", 21), "╝"}), yellow},
+          {21, 20, "Press ENTER when ready", yellow}}},
     };
     expect_screens(from_menu, printer);
 
@@ -1303,6 +1557,15 @@ TEST_F(Screens, ErrorMessages) {
         {"disk to be put in",
          {"10", "7", "2", enter, "1"},
          {{23, 10, "Put disk in drive A:"}, {23, 40, " - Press ENTER when ready"}}},
+        // The files are listed again from row 15, where the question for the disk leaves the
+        // cursor.
+        {"disk put in",
+         {"10", "7", "2", enter, "1", Meanwhile{[&] {
+              std::filesystem::create_directory("floppy");
+              sandbox.write("floppy/DEEP.H2O", "");
+          }},
+          enter},
+         {{15, 1, "DEEP.H2O"}, {23, 19, keep_settings}}},
     };
     expect_screens(from_menu, drive);
 }
@@ -1377,7 +1640,7 @@ TEST_F(Screens, QuestionsAndRefusals) {
         {"pH from the carbonates",
          carbonates + Inputs{"5", "3", "4"},
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"},
-          {22, 10, "Estimated pH = "},
+          {22, 10, "Estimated pH =  8.38 "},
           {23, 10, "Do you wish to use this value? Y or N "}}},
         {"pH from the carbonates refused",
          carbonates + Inputs{"5", "3", "4", "N"},
@@ -1387,10 +1650,11 @@ TEST_F(Screens, QuestionsAndRefusals) {
          {{21, 10, "Estimate pH from HCO3-/CO3-- ratio"}, {22, 10, "HCO3 OR CO3 = 0"}}},
         {"calcium from hardness",
          edit + Inputs{"3", "5"},
-         {{21, 10, "Calculate Ca from Mg and hardness"}, {22, 10, "Ca = "}}},
+         // (280 / 100.088 - 20 / 24.312) x 40.08, in single precision.
+         {{21, 10, "Calculate Ca from Mg and hardness"}, {22, 10, "Ca =  79.15397  mg/L"}}},
         {"magnesium from hardness",
          edit + Inputs{"3", "6"},
-         {{21, 10, "Calculate Mg from Ca and hardness"}, {22, 10, "Mg = "}}},
+         {{21, 10, "Calculate Mg from Ca and hardness"}, {22, 10, "Mg =  19.48681  mg/L"}}},
         {"too little hardness",
          typed(sample({{hardness, 10}, {Mg, 20}, {Cl, 10}})) + Inputs{"5", "3", "5"},
          {{22, 10, "Negative value"}}},
@@ -1439,7 +1703,7 @@ TEST_F(Screens, MixtureAndRedoxRefusals) {
         {"an empty analysis",
          kept_in_memory(sample({{SiO2, 10}}, UnitCode::mg_l, "Z")) + twins +
              Inputs{"11", "3", enter},
-         {{1, 1, "One analysis is zero"}}},
+         {{1, 1, "One analysis is zero"}, {2, 1, "Press ENTER to continue "}}},
         {"identical totals",
          twins + Inputs{"11", "3"},
          {{1, 1, "Two analyses are identical"}, {2, 1, "Press ENTER to continue "}}},
@@ -1581,7 +1845,7 @@ TEST_F(Screens, ConcentrationsFromAGivenPe) {
           {6, 53, "  mg/L"},
           {8, 53, " mole %"},
           {9, 57, " mg/L"},
-          {16, 40, "NH4  = "},
+          {16, 40, "NH4  = 100.00"},
           {16, 53, " mole %"},
           {18, 57, " atmos"},
           {19, 53, " mg/L"},
@@ -1642,7 +1906,7 @@ TEST_F(Screens, TheMonochromeScheme) {
         // 2 meq/L of Na and 1 of Cl are out of balance by a third.
         {"a balance out of range",
          typed(sample({{Constituent::Na, 45.98f}, {Constituent::Cl, 35.453f}})) + Inputs{"3"},
-         {{4, 59, "  33.3", bright_white, black}}},
+         {{4, 59, "  33.33", bright_white, black}, {4, 66, " % "}}},
     };
     expect_screens(monochrome, cases);
 
