@@ -205,8 +205,7 @@ TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheO
                                          sample({{Cl, 3e6}}, UnitCode::ppm, "Deeper")}));
     const Transcript run = run_quorine(input_file("wells") + Inputs{"2", enter});
     const Screen& notice = run.screen_with("does not settle");
-    EXPECT_THAT(text_of(notice),
-                HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
+    EXPECT_THAT(text_of(notice), HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
         << "the progress of the batch, one water a line";
     EXPECT_THAT(text_of(notice),
                 HasSubstr("Sample Deep and 1 more\nThe density does not settle: ppm converted "
@@ -234,8 +233,7 @@ TEST_F(FileInput, AnUnknownUnitIsTakenForMilligramsPerLitre) {
                           input_file("odd") + Inputs{"1", "y"};
     const Transcript run = run_quorine(chosen + Inputs{"2", enter, enter} + save_to("out"));
     EXPECT_TRUE(run.showed("Units =  mg/L"));
-    EXPECT_THAT(run.screen_with("mmole/L").row_text(5),
-                HasSubstr("Na+          23.0      1.0000"));
+    EXPECT_THAT(run.screen_with("mmole/L").row_text(5), HasSubstr("Na+          23.0      1.0000"));
     EXPECT_EQ(sandbox.read("OUT.H2O"), lines_of({sample({{Na, 22.991}}, UnitCode::mg_l, "Odd")}));
 }
 
