@@ -92,7 +92,9 @@ TEST_F(Screens, TitleAndMainMenu) {
     };
     const std::vector<ScreenCase> cases{
         {"main menu", {}, status_header + main_menu},
-        {"a refused item", {"8"}, status_header + main_menu + value_out_of_range},
+        {"a refused item",
+         {"8"},
+         status_header + main_menu + value_out_of_range + Shows{{18, 50, "8"}}},
         {"saving to the file",
          {"6"},
          status_header + Shows{{10, 10, "Do you wish to save data to CHEM.BRX file? [Y, N] "}}},
@@ -157,7 +159,7 @@ TEST_F(Screens, ChemicalFile) {
         {"the previous page", {"2", "p"}, listing + Shows{{25, 20, "                   "}}},
         {"refused",
          {"2", "3"},
-         listing + Shows{{25, 20, "Input out of range Press ENTER to continue "}}},
+         listing + Shows{{24, 64, "3"}, {25, 20, "Input out of range Press ENTER to continue "}}},
         {"chosen",
          {"2", "1"},
          {{1, 1, "Benzene"},
@@ -195,7 +197,9 @@ TEST_F(Screens, PropertyEntry) {
     };
     const std::vector<ScreenCase> cases{
         {"first menu", {"1"}, empty_header + first_menu},
-        {"a refused item", {"1", "5"}, empty_header + first_menu + property_out_of_range},
+        {"a refused item",
+         {"1", "5"},
+         empty_header + first_menu + property_out_of_range + Shows{{13, 28, "5"}}},
         {"name", {"1", "1"}, {{1, 10, "SAMPLE NAME        --> ", yellow, blue}}},
         {"molecular weight", to_identity, {{1, 1, "Mol. Wt or C to calculate it --> "}}},
         {"no molecular weight",
@@ -378,7 +382,8 @@ TEST_F(Screens, PropertyEntry) {
           {3, 60, "Log Koc"},
           {5, 25, " 100 "},
           {5, 40, " Ksom"},
-          {5, 60, " 2.2365"},
+          // log10(100 × 1.724)
+          {5, 60, " 2.236537 "},
           {6, 25, "NO MORE CHANGES"}}},
         {"a Koc corrected",
          to_kow + Inputs{"2", "2", "2", "0", "1", "100", "3", "1"},
@@ -458,7 +463,8 @@ TEST_F(Screens, PropertyEntry) {
         {"data replaced",
          {"1", "1"},
          header("Benzene") + first_menu +
-             Shows{{15, 20, "Are you sure you want to do this?", Color::light_red, blue},
+             Shows{{13, 28, "1"},
+                   {15, 20, "Are you sure you want to do this?", Color::light_red, blue},
                    {16, 20, "Your data entries will be lost and overwritten.", Color::light_red},
                    {17, 20, "If you want to edit the data use menu option 3.", Color::light_red},
                    {18, 20, "If you want to replace your data enter C(ontinue)", Color::light_red},
@@ -473,8 +479,10 @@ TEST_F(Screens, PropertyEntry) {
         replacing);
 }
 
-/// The worked example of `new_data`, as the EDIT & EVALUATION MENU shows it.
-const Shows evaluated_header = header("Test, pure", {"  2.007", "  0.375", " .5110", "      0"});
+/// The worked example of `new_data`, as the EDIT & EVALUATION MENU shows it. KH is that of 95 mm Hg
+/// over 1000 mg/L: 95 / (1000 × 298.15) × 16.04 × 100.
+const Shows evaluated_header =
+    header("Test, pure", {"  2.007", "  0.375", " .51108503", "      0"});
 
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
@@ -504,7 +512,7 @@ TEST_F(Screens, EvaluationMenu) {
     const std::vector<ScreenCase> cases{
         {"menu", new_data, evaluated_header + evaluation_menu},
         {"a refused item", new_data + Inputs{"11"},
-         evaluated_header + evaluation_menu + property_out_of_range},
+         evaluated_header + evaluation_menu + property_out_of_range + Shows{{19, 46, "11"}}},
         {"vapour pressure", new_data + Inputs{"1"},
          evaluated_header +
              Shows{{6, 2, "[1] Name    Test, pure"},
@@ -1063,15 +1071,16 @@ TEST_F(Screens, HalfLife) {
           {11, 50, " 12 "},
           {13, 1, "Do you want to make any changes? ? "}}},
         {"an atom changed", glucose + Inputs{"y", "2"}, {{15, 1, "# H --> ? "}}},
+        // ThOD = 12 oxygen atoms × 15.999 / 180.156; a BOD of .5 is 46.91856 % of it.
         {"oxygen demand",
          glucose + Inputs{"n", ".5", "5"},
          {{15, 1, "MWT =  180.156 "},
-          {15, 40, "ThOD =  1.06567"},
+          {15, 40, "ThOD =  1.065676 "},
           {17, 1, "BOD    --> ? .5"},
           {18, 1, "# DAYS --> ? 5"},
           {19, 1, "MWT   =  180.156 "},
-          {19, 40, "ThOD =  1.06567"},
-          {20, 1, "%ThOD =  46.9"},
+          {19, 40, "ThOD =  1.065676 "},
+          {20, 1, "%ThOD =  46.91856 "},
           {20, 40, "HL   =  5.47097  days"},
           {21, 1, "Press ENTER to return to main menu ? "}}},
         {"too much BOD",
@@ -1126,16 +1135,21 @@ TEST_F(Screens, HalfLife) {
           {4, 1, "RETARDATION MUST BE GREATER THAN OR EQUAL TO ONE"},
           {5, 1, "ENTER THE RETARDATION COEFFICIENT?"},
           {6, 1, "> "}}},
+        // 2 K0(β) e^(xs/2) norm × 10 lb/day / 40 ft × 16016.9, with xs = 100 and β = 50.00095,
+        // is 237.31805 mg/L.
         {"ground water",
          plume + Inputs{"300"},
-         {{15, 1, "Calculated concentration with no degradation is  237.3"},
+         {{15, 1, "Calculated concentration with no degradation is  237.318  mg/L"},
           {17, 1, "Measured concentration in mg/L after time  10000  days = "},
           {17, 60, "300"},
-          {23, 1, "Measured concentration must be = or <  237.3"},
+          {23, 1, "Measured concentration must be = or <  237.318 "},
           {23, 50, "Press ENTER to continue "}}},
+        // ln 2 × 10000 days / ln(237.318 / 1)
         {"its half-life",
-         plume + Inputs{"100"},
-         {{19, 1, "Half life is  8020."}, {22, 1, "Press ENTER to continue "}}},
+         plume + Inputs{"1"},
+         {{17, 60, "1"},
+          {19, 1, "Half life is  1267.318  days"},
+          {22, 1, "Press ENTER to continue "}}},
         {"a concentration",
          menu + Inputs{"6", "10", "100", "1990", "3", "1", "50", "1990", "3", "31"},
          {{1, 10, "Half-life is       10 Days"},
@@ -1219,7 +1233,7 @@ Shows mini_ecosystems(int row) {
 }
 
 TEST_F(Screens, Ecosystem) {
-    const Shows benzene_header = header("BENZENE", {"  1.990", "  1.910", " .2250000", "     10"});
+    const Shows benzene_header = header("BENZENE", {"  1.990", "  1.910", " .22500000", "     10"});
     const Shows ecosystem_menu{
         {8, 25, "  ECO SYSTEM EXAMINATION  ", black, white},
         {10, 20, " 1 - Enter new eco system parameters", yellow, blue},
@@ -1459,7 +1473,7 @@ TEST_F(Screens, GroundWater) {
           {8, 50, " --> 100"},
           {10, 10, "Mass injection rate in lb/day"},
           {10, 50, "  =  "},
-          {10, 57, " 8.365"}}},
+          {10, 57, " 8.365067 "}}},
         {"sources shown", stopping, source_block},
         {"a source changed",
          stopping + Inputs{"1", "4"},
@@ -1520,7 +1534,7 @@ TEST_F(Screens, GroundWater) {
           {16, 1, "Distance from source down gradient    1000  FEET"},
           {17, 1, "Distance from source across gradient  0  FEET"},
           {18, 1, "Time for plume migration (days)       10000  DAYS"},
-          {19, 1, "Concentration is                      237.3"},
+          {19, 1, "Concentration is                      237.318  mg/L"},
           {21, 1, "Press ENTER to continue or [P] for hard copy "}}},
     };
     test::expect_screens(
@@ -1550,7 +1564,7 @@ TEST_F(Screens, GroundWater) {
         {18, 1, "Distance from source down gradient    1000  FEET"},
         {19, 1, "Distance from source across gradient  0  FEET"},
         {20, 1, "Time for plume migration (days)       10000  DAYS"},
-        {22, 1, "Concentration is                      237.3"},
+        {22, 1, "Concentration is                      237.318  mg/L"},
         {23, 1, "\f"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), report), "");
@@ -1564,6 +1578,9 @@ TEST_F(Screens, LabelsOfThePictures) {
     for (int row = 3; row < 3 + static_cast<int>(legend.size()); ++row) {
         downwards.push_back({row, 1, legend.substr(row - 3, 1)});
     }
+    // "|-", then a tick every six columns.
+    std::string time_axis = "|-";
+    for (int tick = 1; tick <= 61; tick += 6) time_axis += "--+---";
     const Inputs far_up_gradient =
         Inputs{"", "4", enter, "3"} + aquifer_entry + source_entry + Inputs{"-5000", enter, "g"};
     const std::vector<ScreenCase> cases{
@@ -1641,8 +1658,7 @@ TEST_F(Screens, LabelsOfThePictures) {
           {12, 9, "|"},
           {20, 1, "L"},
           {22, 9, "|"},
-          {23, 9, "|---+-----+---"},
-          {23, 71, "--+---"},
+          {23, 9, time_axis},
           {24, 9, "    0 "},
           {24, 15, "  300 "},
           {24, 69, " 3000 "},
@@ -1774,6 +1790,7 @@ TEST_F(Screens, FiguresOfThePictures) {
 
 TEST_F(Screens, Help) {
     constexpr Color ink = white;
+    const std::string folder = sandbox.folder().string() + ",";
     const Shows menu{
         {1, 1, "╔══════════════════════════════════════════════════════════════════════════════╗",
          ink, blue},
@@ -1797,6 +1814,9 @@ TEST_F(Screens, Help) {
          {"h"},
          {{19, 1, "There are no available files"},
           {20, 1, "Looked for in the current folder, "},
+          {20, 35, folder},
+          {21, 1, "and in the data folder, "},
+          {21, 25, folder},
           {22, 1, "that VANTOREL_DATA names."},
           {23, 1, "Press ENTER to continue "}}},
     };
