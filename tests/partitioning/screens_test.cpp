@@ -484,6 +484,18 @@ TEST_F(Screens, PropertyEntry) {
 const Shows evaluated_header =
     header("Test, pure", {"  2.007", "  0.375", " .51108503", "      0"});
 
+/// Two vapour pressures, .05 and 15 mm Hg, the first below the size where the pictures change;
+/// two entered KH, .05 and .5; log Koc 2 and 3; log BCF 1 and 2. Ends at the evaluation menu.
+const Inputs second_data = Inputs{"1", "1", "Second", "100", "5.5", "80.1", "5"} +
+                           Inputs{"2", ".05", "2", "15", "2", "3"} + Inputs{"1", "1000", "1", "2"} +
+                           Inputs{"1", "2", "2", "2"} + Inputs{"2", ".05", "2", ".5", "2", "3"} +
+                           Inputs{"2", "2", "2", "3", "2", "3"} +
+                           Inputs{"2", "1", "2", "2", "2", "3"};
+
+/// Its means: log Koc (5 × 5 + 2.167 + 4 × 1.967) / 15; log BCF (5 × 3 + 5 × 0.375) / 15; KH
+/// (5 × .55 + 4 × (2.690E-4 + 8.070E-2)) / 18, the pairs being .05 and 15 mm Hg over 1000 mg/L.
+const Shows second_header = header("Second", {"  2.336", "  1.125", " .17077036", "      0"});
+
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
 TEST_F(Screens, EvaluationMenu) {
@@ -692,6 +704,37 @@ TEST_F(Screens, EvaluationMenu) {
                    {12, 11, " 0.541   "},
                    {12, 61, " 0.541   "},
                    {25, 10, "Press ENTER to return to menu; [P] for first page "}}},
+        {"small vapour pressures", second_data + Inputs{"1"},
+         second_header +
+             Shows{{12, 2, "[5] V.P.(1)  = .50E-01"}, {13, 2, "[6] V.P.(2)  =   15.00"}}},
+        {"entered Koc values", second_data + Inputs{"3"},
+         second_header + Shows{{7, 1, "[1]  2.000  [2]  3.000  "}, {8, 61, " 2.500"}}},
+        {"entered BCF values", second_data + Inputs{"4"},
+         second_header + Shows{{8, 1, "[1] BCF(1) = 1.000 [2] BCF(2) = 2.000 "},
+                               {8, 65, " 1.500"},
+                               {12, 1, "  0.375  "},
+                               {12, 65, " 0.375"}}},
+        {"entered KH values", second_data + Inputs{"5"},
+         second_header + Shows{{8, 1, "[1] HEN(1) =.50E-01 [2] HEN(2) = 0.500  "},
+                               {8, 65, " 0.275"},
+                               {12, 1, " .269E-03 "},
+                               {13, 1, " .807E-01 "},
+                               {14, 65, ".405E-01"},
+                               {18, 1, "   0.541    "},
+                               {18, 65, "   0.541"}}},
+        {"small values, first page", second_data + Inputs{"7"},
+         second_header + Shows{{12, 1, "  .500E-01    15.000 "}, {12, 61, "   7.525"}}},
+        {"small values, second page", second_data + Inputs{"7", enter},
+         second_header + Shows{{6, 1, " 2.000     3.000    "},
+                               {6, 61, " 2.500    "},
+                               {12, 1, " 1.000     2.000    "},
+                               {12, 61, " 1.500  "}}},
+        {"small values, third page", second_data + Inputs{"7", enter, enter},
+         second_header + Shows{{7, 11, " .500E-01 0.500   "},
+                               {7, 61, " 0.275   "},
+                               {9, 1, "V.P.( 1 ) =  .269E-03"},
+                               {10, 1, "V.P.( 2 ) =  .807E-01"},
+                               {11, 61, " .405E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure"}}},
@@ -763,6 +806,26 @@ TEST_F(Screens, PropertyReport) {
         {46, 1, "\f"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), page), "");
+
+    // A vapour pressure keeps its picture on paper, however small.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"8"});
+    const Shows small_values{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =   0.171   HL-days= .000E+00   "},
+        {14, 1, "   0.050    15.000  "},
+        {14, 61, "  7.525"},
+        {25, 1, " 2.000     3.000    "},
+        {25, 61, " 2.500    "},
+        {34, 1, " 1.000     2.000    "},
+        {34, 61, " 1.500  "},
+        {40, 11, " .500E-01  0.500    "},
+        {40, 61, " 0.275   "},
+        {42, 1, "V.P.( 1 ) =  .269E-03 "},
+        {43, 1, "V.P.( 2 ) =  .807E-01 "},
+        {44, 61, "  .405E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_values), "");
 }
 
 TEST_F(Screens, RetardationAndDirectEdit) {
@@ -1194,41 +1257,63 @@ const Shows default_parameters{
     {13, 40, " 2 "},
 };
 
-/// The results of the default ecosystem from `row` on: its volumes, and the fixed texts.
+/// The results of the default ecosystem for benzene from `row` on. Of the 10¹⁰ m³ of the whole,
+/// the air takes 99.969 %, and with KH 0.225 it holds 99.854 % of the solute; 1.99 and 1.91 give
+/// Koc 97.72 and BCF 81.28, and the terms of sediment, fish, soil water and soil solids relative
+/// to the water's 1 are 0.0489, 8.13E-5, 0.00437 and 0.0428 (all by hand from the defaults).
 Shows ecosystem_results(int row) {
     return {
         {row, 10, "        AIR      WATER       SOIL      S WAT        SED       FISH"},
         {row + 1, 1, "VOLUME    .10000E+11 .30000E+07 .26250E+05 .13125E+05 .15012E+05 .30000E+01"},
-        {row + 2, 1, "% VOLUME "},
-        {row + 3, 1, "% SOLUTE "},
-        {row + 4, 1, "% SOLUTE "},
-        {row + 6, 20, "% Solute in   AIR        "},
-        {row + 7, 20, "% Solute in WATER + S WAT "},
-        {row + 8, 20, "% Solute in  SOIL +   SED "},
-        {row + 12, 1, "CONC IN AIR IS "},
-        {row + 12, 25, "  MICROGRAM / CUBIC METER"},
-        {row + 13, 1, "CONC IN WATER IS    "},
-        {row + 13, 30, " ppm"},
-        {row + 14, 1, "CONC IN SOIL IS     "},
-        {row + 14, 30, " ppm"},
-        {row + 15, 1, "CONC IN SEDIMENT IS "},
-        {row + 15, 30, " ppm"},
-        {row + 16, 1, "CONC IN FISH IS     "},
-        {row + 16, 30, " ppm"},
+        {row + 2, 1, "% VOLUME  .99969E+02 .29991E-01 .26242E-03 .13121E-03 .15007E-03 .29991E-07"},
+        {row + 3, 1, "% SOLUTE  .99854E+02 .13314E+00 .56922E-02 .58248E-03 .65106E-02 .10822E-04"},
+        {row + 4, 1, "% SOLUTE      99.854      0.133      0.006      0.001      0.007      0.000"},
+        {row + 6, 20, "% Solute in   AIR         99.9"},
+        {row + 7, 20, "% Solute in WATER + S WAT  0.1"},
+        {row + 8, 20, "% Solute in  SOIL +   SED  0.0"},
+        // 99.854 % of 200 kg in 10¹⁰ m³ of air is 19.97 µg/m³.
+        {row + 12, 1, "CONC IN AIR IS  2.00E+01  MICROGRAM / CUBIC METER"},
+        {row + 13, 1, "CONC IN WATER IS      0.00009 ppm"},
+        {row + 14, 1, "CONC IN SOIL IS       0.00017 ppm"},
+        {row + 15, 1, "CONC IN SEDIMENT IS   0.00035 ppm"},
+        {row + 16, 1, "CONC IN FISH IS       0.00721 ppm"},
     };
 }
 
-/// The two small ecosystems from `row` on, without their titles.
+/// The two small ecosystems of benzene from `row` on, without their titles and the volumes of the
+/// pond. In the soil, water, air and solids weigh 1, KH 0.225 and 5 × 97.72 × 2 % = 9.772: 9.09308
+/// % of the solute is in the water, and the air's 2.04594 % of 200 kg fills 25 % of 75000 m³ at
+/// 2.182E+05 µg/m³. In the pond, sediment, suspended sediment and fish weigh 0.04886, 3.909E-5
+/// and 8.128E-5 against the water's 1.
 Shows mini_ecosystems(int row) {
     return {
-        {row + 2, 23, "  AIR"},    {row + 2, 33, "WATER"},     {row + 2, 43, " SOIL"},
-        {row + 3, 1, " % volume"}, {row + 3, 25, "25%"},       {row + 3, 35, "25%"},
-        {row + 3, 45, "50%"},      {row + 4, 1, " % solute"},  {row + 6, 24, "ug./ m3"},
-        {row + 6, 37, "ppm"},      {row + 6, 47, "ppm"},       {row + 7, 1, "Conc."},
-        {row + 11, 23, "WATER"},   {row + 11, 33, "  SED"},    {row + 11, 43, "S SED"},
-        {row + 11, 53, " FISH"},   {row + 12, 1, " % volume"}, {row + 13, 1, " % solute"},
-        {row + 15, 25, "ppm"},     {row + 15, 35, "ppm"},      {row + 15, 45, "ppm"},
-        {row + 15, 55, "ppm"},     {row + 16, 1, "Conc"},
+        {row + 4, 20, "   2.04594   9.09308  88.86098"},
+        {row + 7, 20, "  2.182E+05   0.970   1.896"},
+        {row + 13, 20, "  95.33050   4.65803   0.00373   0.00775"},
+        {row + 16, 20, "   0.01907   0.07453   0.07453   1.54975"},
+        {row + 2, 23, "  AIR"},
+        {row + 2, 33, "WATER"},
+        {row + 2, 43, " SOIL"},
+        {row + 3, 1, " % volume"},
+        {row + 3, 25, "25%"},
+        {row + 3, 35, "25%"},
+        {row + 3, 45, "50%"},
+        {row + 4, 1, " % solute"},
+        {row + 6, 24, "ug./ m3"},
+        {row + 6, 37, "ppm"},
+        {row + 6, 47, "ppm"},
+        {row + 7, 1, "Conc."},
+        {row + 11, 23, "WATER"},
+        {row + 11, 33, "  SED"},
+        {row + 11, 43, "S SED"},
+        {row + 11, 53, " FISH"},
+        {row + 12, 1, " % volume"},
+        {row + 13, 1, " % solute"},
+        {row + 15, 25, "ppm"},
+        {row + 15, 35, "ppm"},
+        {row + 15, 45, "ppm"},
+        {row + 15, 55, "ppm"},
+        {row + 16, 1, "Conc"},
     };
 }
 
