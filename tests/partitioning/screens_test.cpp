@@ -422,7 +422,8 @@ TEST_F(Screens, PropertyEntry) {
         },
         cases);
 
-    // Each unit's label in the review, for a value of 1.
+    // Each unit's label in the review, for a value of 1, and what 1 is in the unit of the review
+    // (the molecular weight being 100).
     const Inputs to_koc = to_kow + Inputs{"2", "2", "2", "0", "1"};
     const Inputs to_bcf = to_kow + Inputs{"2", "2", "2", "0", "0", "1"};
     const struct {
@@ -430,27 +431,31 @@ TEST_F(Screens, PropertyEntry) {
         std::string_view unit_code;
         int column;
         std::string_view label;
+        std::string_view converted;
     } units[] = {
-        {to_vapour_pressure, "1", 40, " atmos"},
-        {to_vapour_pressure, "3", 40, " kilopascals"},
-        {to_vapour_pressure, "4", 40, " Bars"},
-        {to_vapour_pressure, "5", 40, "   psi"},
-        {to_solubility, "2", 40, " mmole/L"},
-        {to_solubility, "3", 40, " micromole/L"},
-        {to_solubility, "4", 40, " mole fraction"},
-        {to_kow, "1", 40, " Kow"},
-        {to_henry_constant, "1", 35, " atmos-m3 / mol"},
-        {to_henry_constant, "2", 35, " dimensionless"},
-        {to_henry_constant, "3", 35, " atmos-m3 water/m3 air)"},
-        {to_koc, "1", 40, " Koc"},
-        {to_koc, "2", 40, " log Koc"},
-        {to_koc, "4", 40, " log Ksom"},
-        {to_bcf, "2", 40, " log BCF"},
+        {to_vapour_pressure, "1", 40, " atmos", " 760 "},
+        {to_vapour_pressure, "3", 40, " kilopascals", " 7.501 "},
+        {to_vapour_pressure, "4", 40, " Bars", " 750.1 "},
+        {to_vapour_pressure, "5", 40, "   psi", " 51.72 "},
+        {to_solubility, "2", 40, " mmole/L", " 100 "},
+        {to_solubility, "3", 40, " micromole/L", " .1 "},
+        {to_solubility, "4", 40, " mole fraction", " 5551000 "},
+        {to_kow, "1", 40, " Kow", " 0 "},
+        {to_henry_constant, "1", 35, " atmos-m3 / mol", " 40.87463 "},
+        {to_henry_constant, "2", 35, " dimensionless", " 1 "},
+        // 1 / 55510 / 0.02446505
+        {to_henry_constant, "3", 35, " atmos-m3 water/m3 air)", " 7.363472E-04 "},
+        {to_koc, "1", 40, " Koc", " 0 "},
+        {to_koc, "2", 40, " log Koc", " 1 "},
+        {to_koc, "4", 40, " log Ksom", " 1.236537 "},
+        {to_bcf, "2", 40, " log BCF", " 1 "},
     };
     std::vector<ScreenCase> labels;
-    for (const auto& [entry, unit_code, column, label] : units) {
+    for (const auto& [entry, unit_code, column, label, converted] : units) {
         labels.push_back(
-            {label, entry + Inputs{"1", std::string{unit_code}}, {{5, column, label}}});
+            {label,
+             entry + Inputs{"1", std::string{unit_code}},
+             {{5, 20, " 1 "}, {5, 25, " 1 "}, {5, column, label}, {5, 60, converted}}});
     }
     test::expect_screens(
         [&](const Inputs& keys) {
@@ -462,7 +467,7 @@ TEST_F(Screens, PropertyEntry) {
     const std::vector<ScreenCase> replacing{
         {"data replaced",
          {"1", "1"},
-         header("Benzene") + first_menu +
+         status_header + first_menu +
              Shows{{13, 28, "1"},
                    {15, 20, "Are you sure you want to do this?", Color::light_red, blue},
                    {16, 20, "Your data entries will be lost and overwritten.", Color::light_red},
@@ -1125,11 +1130,17 @@ TEST_F(Screens, HalfLife) {
           {4, 30, "2. # H =  12 "},
           {4, 50, " 6 "},
           {5, 30, "3. # N =  0 "},
+          {5, 50, " 0 "},
           {6, 30, "4. # S =  0 "},
+          {6, 50, " 0 "},
           {7, 30, "5. # P =  0 "},
+          {7, 50, " 0 "},
           {8, 30, "6. # Cl=  0 "},
+          {8, 50, " 0 "},
           {9, 30, "7. # F =  0 "},
+          {9, 50, " 0 "},
           {10, 30, "8. # Br=  0 "},
+          {10, 50, " 0 "},
           {11, 30, "9. # O =  6 "},
           {11, 50, " 12 "},
           {13, 1, "Do you want to make any changes? ? "}}},
@@ -1374,12 +1385,19 @@ TEST_F(Screens, Ecosystem) {
           {7, 1, " ENTER HEIGHT OF AIR COLUMN IN METERS"},
           {7, 40, "--> 0"},
           {8, 1, " ENTER PERCENT OF AREA UNDER WATER"},
+          {8, 40, "--> 0"},
           {9, 1, " ENTER AVERAGE WATER DEPTH IN METERS"},
+          {9, 40, "--> 0"},
           {10, 1, " ENTER LAKE SEDIMENT THICKNESS -  CM"},
+          {10, 40, "--> 0"},
           {11, 1, " ENTER SUSPENDED SEDIMENT - PPM"},
+          {11, 40, "--> 0"},
           {12, 1, " ENTER SEDIMENT ORGANIC CARBON - %"},
+          {12, 40, "--> 0"},
           {13, 1, " ENTER FISH CONCENTRATION IN PPM"},
+          {13, 40, "--> 0"},
           {14, 1, " ENTER DEPTH OF SOIL IN CM"},
+          {14, 40, "--> 0"},
           {15, 1, " ENTER SOIL ORGANIC CARBON - %"},
           {15, 40, "--> "}}},
         {"parameters", {"5", "2"}, edited},
@@ -1663,9 +1681,18 @@ TEST_F(Screens, LabelsOfThePictures) {
     for (int row = 3; row < 3 + static_cast<int>(legend.size()); ++row) {
         downwards.push_back({row, 1, legend.substr(row - 3, 1)});
     }
-    // "|-", then a tick every six columns.
+    // "|-", then a tick every six columns, each labelled with a sixtieth of 3000 days for each
+    // column from the first.
     std::string time_axis = "|-";
-    for (int tick = 1; tick <= 61; tick += 6) time_axis += "--+---";
+    std::string time_labels;
+    for (int tick = 1; tick <= 61; tick += 6) {
+        time_axis += "--+---";
+        const std::string days = std::to_string((tick - 1) * 50);
+        time_labels += std::string(5 - days.size(), ' ') + days + " ";
+    }
+    // The concentrations up the axis: all well below 0.005 mg/L.
+    Shows concentrations;
+    for (int row = 2; row <= 22; ++row) concentrations.push_back({row, 2, "   0.00|"});
     const Inputs far_up_gradient =
         Inputs{"", "4", enter, "3"} + aquifer_entry + source_entry + Inputs{"-5000", enter, "g"};
     const std::vector<ScreenCase> cases{
@@ -1744,14 +1771,15 @@ TEST_F(Screens, LabelsOfThePictures) {
           {20, 1, "L"},
           {22, 9, "|"},
           {23, 9, time_axis},
-          {24, 9, "    0 "},
-          {24, 15, "  300 "},
-          {24, 69, " 3000 "},
-          {5, 40, "Time = "},
-          {5, 58, " days"},
-          {6, 40, "Max conc. = "},
+          {24, 9, time_labels},
+          // Decaying with a half-life of 10 days, the plume at 1000 ft is at its steady
+          // 2 K0(β) e^(xs/2) norm × 10 lb/day / 40 ft × 16016.9 = 5.888293E-19 mg/L (by the
+          // rounded coefficients of K0, whose last digit is free) from the first time that
+          // (β - 2u) / √(4u) exceeds 3, with β = 97.116 and u = 25000 / t: at 810 days.
+          {5, 40, "Time =         810 days"},
+          {6, 40, "Max conc. =  5.888294E-19  mg/L"},
           {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
-        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards},
+        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards + concentrations},
         {"graph in colour",
          Inputs{"e", "4", enter} + to_plume_time + Inputs{"g", "0", "0"},
          {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )", yellow},
