@@ -501,6 +501,15 @@ const Inputs second_data = Inputs{"1", "1", "Second", "100", "5.5", "80.1", "5"}
 /// (5 × .55 + 4 × (2.690E-4 + 8.070E-2)) / 18, the pairs being .05 and 15 mm Hg over 1000 mg/L.
 const Shows second_header = header("Second", {"  2.336", "  1.125", " .17077036", "      0"});
 
+/// A chemical that boils at 300 °C, without measured vapour pressures: its estimated vapour
+/// pressure, 760 e^-12.236 = .003684 mm Hg, and its solubility, .5 mg/L and 10^-5.49 × 100000 =
+/// .3236 mg/L from its log Kow of 6, are below the sizes where the pictures change. Its log Koc is
+/// (3.979 + 4 × 5.283) / 5; its log BCF 0.935 × 6 - 1.495; without any KH but that from the
+/// estimated vapour pressure, which is not weighed in, KH stays 0.
+const Inputs third_data = Inputs{"1", "1", "Third", "100", "5.5", "300", "5", "0"} +
+                          Inputs{"1", ".5", "1", "2"} + Inputs{"1", "6", "2", "2", "0", "0", "0"};
+const Shows third_header = header("Third", {"  5.023", "  4.115", "         0", "      0"});
+
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
 TEST_F(Screens, EvaluationMenu) {
@@ -740,6 +749,34 @@ TEST_F(Screens, EvaluationMenu) {
                                {9, 1, "V.P.( 1 ) =  .269E-03"},
                                {10, 1, "V.P.( 2 ) =  .807E-01"},
                                {11, 61, " .405E-01"}}},
+        {"small estimates", third_data + Inputs{"1"},
+         third_header + Shows{{9, 2, "[4] Boil. Pt =  300  degrees C"},
+                              {10, 40, "V.P. =     .368E-02 mm Hg (calc)"}}},
+        {"small solubilities", third_data + Inputs{"2"},
+         third_header + Shows{{7, 1, "[1] Sol(1) = .50E+00 "},
+                              {7, 65, ".50E+00"},
+                              {10, 1, "  .324E+00"},
+                              {10, 65, ".32E+00"},
+                              {13, 1, "[2] Kow(1) = 6.000 "},
+                              {13, 65, " 6.000"}}},
+        {"from a large Kow", third_data + Inputs{"3"},
+         third_header + Shows{{11, 1, " 3.806     4.245     3.888    "},
+                              {11, 61, " 3.979   "},
+                              {14, 1,
+                               " 4.641     5.616     5.790     5.660     5.994     3.999    "
+                               " 5.283   "}}},
+        {"its BCF", third_data + Inputs{"4"},
+         third_header + Shows{{12, 1, "  4.115  "}, {12, 65, " 4.115"}}},
+        {"small estimates, first page", third_data + Inputs{"7"},
+         third_header + Shows{{8, 35, "V.P. =     .368E-02 mm Hg (Calc)"},
+                              {14, 1, "  .500E+00"},
+                              {14, 61, "  .500E+00"},
+                              {16, 1, "  .324E+00"},
+                              {16, 61, "  .324E+00"}}},
+        {"small estimates, third page", third_data + Inputs{"7", enter, enter},
+         third_header + Shows{{8, 20, "Henry's Law value from estimated V.P."},
+                              {9, 11, " .396E-01"},
+                              {9, 61, " .396E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure"}}},
@@ -831,6 +868,21 @@ TEST_F(Screens, PropertyReport) {
         {44, 61, "  .405E-01"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_values), "");
+
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(third_data + Inputs{"8"});
+    const Shows small_estimates{
+        {3, 1, "LOG Koc=  5.023   LOG BCF=  4.115   KH =  .000E+00   HL-days= .000E+00   "},
+        {9, 35, "V.P. =     .368E-02 mm Hg (Calc)"},
+        {17, 1, " .500E+00"},
+        {17, 61, " .500E+00"},
+        {19, 1, " .324E+00"},
+        {19, 61, " .324E+00"},
+        {42, 11, " .396E-01 "},
+        {42, 61, "  .396E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_estimates), "");
 }
 
 TEST_F(Screens, RetardationAndDirectEdit) {
