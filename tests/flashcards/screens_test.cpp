@@ -164,7 +164,11 @@ const std::vector<ScreenCase> screens{
     {"name first, after F2, F6 and F9",
      {enter, Key::f2, Key::f6, Key::f9, ' ', ' ', ' ', ' '},
      card_frame("   5", {2, 6, 9}) + name_before_structure},
-    {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? "}}},
+    {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? ", yellow, black}}},
+    // The structure side, drawn last, leaves the yellow of its bonds.
+    {"compound number after a structure",
+     {enter, Key::f9, ' ', ' ', ' ', '#'},
+     {{25, 10, "Compound Number ? ", yellow, black}}},
     {"list",
      {enter, ' ', 'L'},
      whole({
