@@ -58,6 +58,14 @@ Shows header(std::string_view name, std::initializer_list<std::string_view> valu
 
 const Shows status_header = header("Benzene", {"  1.990", "  1.910", " .22500000", "     10"});
 
+/// Rows that stand empty between the texts of a screen.
+Shows blank_rows(std::initializer_list<int> rows) {
+    static const std::string blanks(Screen::max_columns, ' ');
+    Shows shows;
+    for (const int row : rows) shows.push_back({row, 1, blanks});
+    return shows;
+}
+
 /// The refusal of a menu answer near the foot of the screen.
 const Shows value_out_of_range{
     {24, 50, "Value out of range"},
@@ -1538,13 +1546,15 @@ TEST_F(Screens, GroundWater) {
     const std::vector<ScreenCase> cases{
         {"menu",
          {"4"},
-         empty_header + Shows{{10, 23, "  GROUND WATER CALCULATIONS  ", black, white},
-                              {12, 20, "1. Input or edit aquifer parameters", yellow, blue},
-                              {14, 20, "2. Input or edit landfill data", yellow, blue},
-                              {16, 20, "3. Calculate solute concentration", yellow, blue},
-                              {17, 20, "   at point (x,y) after time t days", yellow, blue},
-                              {19, 20, "4. Return to Main Menu", yellow, blue},
-                              {21, 23, "Choose option --> ", yellow, blue}}},
+         empty_header +
+             Shows{{10, 23, "  GROUND WATER CALCULATIONS  ", black, white},
+                   {12, 20, "1. Input or edit aquifer parameters", yellow, blue},
+                   {14, 20, "2. Input or edit landfill data", yellow, blue},
+                   {16, 20, "3. Calculate solute concentration", yellow, blue},
+                   {17, 20, "   at point (x,y) after time t days", yellow, blue},
+                   {19, 20, "4. Return to Main Menu", yellow, blue},
+                   {21, 23, "Choose option --> ", yellow, blue}} +
+             blank_rows({11, 13, 15, 18, 20})},
         {"a refused item", {"4", "6"}, value_out_of_range},
         {"coefficients",
          {"4", "1", "0", "1", "10", "1", "20", "0"},
