@@ -208,6 +208,7 @@ TEST_F(Screens, PropertyEntry) {
         {"a refused item",
          {"1", "5"},
          empty_header + first_menu + property_out_of_range + Shows{{13, 28, "5"}}},
+        {"asked again", {"1", "5", enter}, empty_header + first_menu},
         {"name", {"1", "1"}, {{1, 10, "SAMPLE NAME        --> ", yellow, blue}}},
         {"molecular weight", to_identity, {{1, 1, "Mol. Wt or C to calculate it --> "}}},
         {"no molecular weight",
@@ -876,6 +877,17 @@ TEST_F(Screens, PropertyReport) {
         {44, 61, "  .405E-01"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_values), "");
+
+    // Without the 15 mm Hg, the mean is small too; KH is then (5 × .55 + 4 × 2.690E-4) / 14.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"1", "3", "6", enter, "4", "8"});
+    const Shows one_small_value{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =   0.197   HL-days= .000E+00   "},
+        {14, 1, "   0.050  "},
+        {14, 61, " .500E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_value), "");
 
     sandbox.write("PRINTER.TXT", "");
     store = {};
