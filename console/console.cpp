@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "console/environment.h"
 #include "console/host/child.h"
+#include "console/host/descriptor.h"
 #include "console/host/host_terminal.h"
 #include "console/line_editor.h"
 #include "console/text.h"
@@ -17,14 +19,24 @@ namespace {
 
 constexpr std::string_view no_such_program = "Bad command or file name\n";
 
-/// Said before the screen is taken, so that it can still be read once the program has ended.
-void warn_of_a_locale_without_utf8() {
-    if (::isatty(STDOUT_FILENO) == 0 || ::isatty(STDERR_FILENO) == 0 || locale_is_utf8()) return;
+/// Said before the screen is taken. On a terminal, the program waits until it has been read; false
+/// if the input ended there.
+bool warn_of_a_locale_without_utf8() {
+    if (::isatty(STDOUT_FILENO) == 0 || ::isatty(STDERR_FILENO) == 0 || locale_is_utf8())
+        return true;
     const std::string character_set = locale_character_set();
     std::cerr
         << "The boxes and pictures on the screen need UTF-8, and the locale's character set is "
         << (character_set.empty() ? "not named" : character_set) << ".\nSet " << locale_setting()
         << " to a UTF-8 locale, such as C.UTF-8, to see them right.\n";
+    if (::isatty(STDIN_FILENO) == 0) return true;
+    std::cerr << "Press ENTER to go on" << std::flush;
+    // The terminal still edits and echoes lines; nothing beyond the line is taken.
+    for (std::string typed; read_some(STDIN_FILENO, typed, 1) > 0;) {
+        if (typed.ends_with('\n') || typed.ends_with('\r')) return true;
+    }
+    std::cerr << '\n';
+    return false;
 }
 
 }  // namespace
@@ -131,12 +143,25 @@ int run_on(Terminal& terminal, const InteractiveProgram& program) {
 }
 
 int run_on_host(const InteractiveProgram& program) {
+    open_closed_standard_descriptors();
+    // Told without taking any memory, and once the terminal is back to normal.
+    const auto stop_for_want_of_memory = [] {
+        std::cerr << "Stopped: " << out_of_memory << '\n';
+        return ProgramExit::failure;
+    };
+    if (!has_memory_to_spare()) return stop_for_want_of_memory();
     try {
-        warn_of_a_locale_without_utf8();
+        if (!warn_of_a_locale_without_utf8()) return ProgramExit::input_ended;
         HostTerminal terminal;
         return run_on(terminal, program);
+    } catch (const std::bad_alloc&) {
+        return stop_for_want_of_memory();
     } catch (const std::exception& error) {
-        std::cerr << lines_to_utf8(error.what()) << '\n';
+        try {
+            std::cerr << lines_to_utf8(error.what()) << '\n';
+        } catch (const std::bad_alloc&) {
+            return stop_for_want_of_memory();
+        }
         return ProgramExit::failure;
     }
 }

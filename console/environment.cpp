@@ -52,6 +52,16 @@ bool locale_is_utf8() {
     return name == "UTF8";
 }
 
+bool has_memory_to_spare() {
+    // Asked of malloc, which fails without throwing: a throw needs memory of its own. The answer
+    // passes through a volatile, or the compiler may take it for granted.
+    constexpr std::size_t to_spare = 256 * 1024;
+    void* volatile room = std::malloc(to_spare);
+    const bool has_room = room != nullptr;
+    std::free(room);
+    return has_room;
+}
+
 DateTime local_time() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};

@@ -25,6 +25,13 @@ std::string locale_character_set();
 /// Whether that character set is UTF-8, in which the screen is shown.
 bool locale_is_utf8();
 
+/// Whether the program has memory to spare. With less at its start, running out later could not
+/// even be reported, for the report needs some too.
+bool has_memory_to_spare();
+
+/// What a program that runs out of memory says as it stops.
+inline constexpr std::string_view out_of_memory = "out of memory";
+
 struct DateTime {
     int year, month, day, hour, minute, second;
 };

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "console/code_page.h"
+#include "console/host/drafts.h"
 #include "console/host/paths.h"
 #include "console/text.h"
 
@@ -105,20 +106,26 @@ bool InputFile::at_end() {
     return count <= 0 || (count == 1 && rest.empty() && ahead[0] == end_of_file_mark);
 }
 
-std::optional<std::string_view> InputFile::read_line() {
+std::optional<std::string_view> InputFile::read_line(std::size_t longest) {
     std::size_t searched = 0;
     std::size_t end = std::string::npos;
+    bool is_part = false;
     for (bool more = true;;) {
         end = buffer_.find_first_of("\r\n", next_ + searched);
         // A CR that ends what has been read may be the first half of a CR LF pair.
         const bool cut_pair =
             end != std::string::npos && end + 1 == buffer_.size() && buffer_[end] == '\r' && more;
+        is_part = std::min(end, buffer_.size()) - next_ > longest;
+        if (is_part) break;
         if ((end != std::string::npos && !cut_pair) || !more) break;
         searched = (cut_pair ? end : buffer_.size()) - next_;
         more = read_more();
     }
     std::string_view line = std::string_view{buffer_}.substr(next_, end - next_);
-    if (end == std::string::npos) {
+    if (is_part) {
+        line = line.substr(0, longest);
+        next_ += longest;
+    } else if (end == std::string::npos) {
         next_ = buffer_.size();
         if (line.ends_with(end_of_file_mark)) line.remove_suffix(1);
         if (line.empty()) return std::nullopt;
@@ -140,13 +147,21 @@ OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)
     }
     if (fs::exists(present)) target_ = fs::canonical(target_, ignored);
     draft_ = target_.parent_path() / ("." + target_.filename().native() + ".new");
+    note_draft(draft_);
     fs::remove(draft_, ignored);
-    file_ = open_file(name_, draft_, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    try {
+        file_ = open_file(name_, draft_, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    } catch (const DeviceError&) {
+        forget_draft(draft_);
+        throw;
+    }
     if (fs::exists(present)) fs::permissions(draft_, present.permissions(), ignored);
 }
 
 OutputFile::~OutputFile() {
-    if (!draft_.empty()) ::unlink(draft_.c_str());
+    if (draft_.empty()) return;
+    ::unlink(draft_.c_str());
+    forget_draft(draft_);
 }
 
 void OutputFile::end_line() {
@@ -165,6 +180,7 @@ bool OutputFile::commit() {
         if (draft_.empty()) return;
         if (!reached_the_disk(file_) || std::rename(draft_.c_str(), target_.c_str()) != 0)
             fail(name_);
+        forget_draft(draft_);
         draft_.clear();
     });
 }

@@ -27,7 +27,9 @@ public:
     static InputFile data_file(std::string_view name);
 
     /// The next line without its end, valid until the next call; nothing at the end of the file.
-    std::optional<std::string_view> read_line();
+    /// A line longer than `longest` comes in parts of that length, each counted as a line, so
+    /// that no line can take more memory than that.
+    std::optional<std::string_view> read_line(std::size_t longest = std::string_view::npos);
 
     bool at_end();
 

@@ -11,11 +11,15 @@ namespace vantorel {
 /// skip the rest is dropped.
 class Printer : public StringWriter {
 public:
+    static constexpr int page_width = 80;
+
     explicit Printer(ErrorHandler on_error) : on_error_{std::move(on_error)} {}
 
 private:
     void put(std::string_view text) override;
     void end_line() override;
+    int line_end() const override { return page_width + 1; }
+    bool folds() const override { return true; }
     void send();
 
     ErrorHandler on_error_;

@@ -83,6 +83,7 @@ private:
 
     void put(std::string_view text) override;
     void end_line() override;
+    int line_end() const override { return columns() + 1; }
     void put_cell(char character);
     void make_room();
     void scroll_if_due();

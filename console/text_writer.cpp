@@ -1,5 +1,7 @@
 #include "console/text_writer.h"
 
+#include <algorithm>
+
 namespace vantorel {
 
 TextWriter& TextWriter::operator<<(std::string_view text) {
@@ -27,6 +29,23 @@ TextWriter& TextWriter::zone() {
 TextWriter& TextWriter::spaces(int count) {
     constexpr std::string_view blanks = "                                        ";
     for (; count > 0; count -= static_cast<int>(blanks.size())) put(blanks.substr(0, count));
+    return *this;
+}
+
+TextWriter& TextWriter::fitted(std::string_view text, int end_column) {
+    const int first_column = column();
+    const auto room =
+        static_cast<std::size_t>(std::max(std::min(end_column, line_end()) - first_column, 0));
+    if (!folds() || room == 0) text = text.substr(0, room);
+    while (text.size() > room) {
+        const std::size_t blank = text.rfind(' ', room);
+        const std::size_t piece = blank == std::string_view::npos || blank == 0 ? room : blank;
+        put(text.substr(0, piece));
+        end_line();
+        spaces(first_column - 1);
+        text.remove_prefix(std::min(text.find_first_not_of(' ', piece), text.size()));
+    }
+    if (!text.empty()) put(text);
     return *this;
 }
 

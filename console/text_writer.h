@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,26 @@ public:
 
     TextWriter& spaces(int count);
 
+    /// `text` in the room that is left before `end_column`, or else before the end of the line.
+    /// A screen shows as much as fits; a page goes on in the same column on the lines below,
+    /// broken at a blank where one is at hand.
+    TextWriter& fitted(std::string_view text, int end_column = unlimited);
+
     /// Where the next character goes.
     virtual int column() const = 0;
 
 protected:
+    static constexpr int unlimited = std::numeric_limits<int>::max();
+
     /// `text` holds no line end.
     virtual void put(std::string_view text) = 0;
     virtual void end_line() = 0;
+
+    /// The column after the last that a line holds.
+    virtual int line_end() const { return unlimited; }
+
+    /// Whether text too long for its room goes on below, as on paper, rather than being cut.
+    virtual bool folds() const { return false; }
 };
 
 /// Collects text as a file holds it, with CR LF line ends.

@@ -1,5 +1,6 @@
 #include "speciation/batch.h"
 
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -71,7 +72,7 @@ public:
         try {
             while (const auto record = read_speciation_input_record(input_)) process(*record);
             if (const auto line = line_before_further_samples(input_)) report_early_end(*line);
-        } catch (const std::runtime_error&) {
+        } catch (...) {
             close_files();
             throw;
         }
@@ -144,16 +145,27 @@ private:
 }  // namespace
 
 ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
+    if (!has_memory_to_spare()) {
+        errors << "KELDRIX stopped: " << out_of_memory << '\n';
+        return ExitStatus::stopped;
+    }
     try {
-        SpeciationStore store{.data = load_thermo_tables()};
-        list_data_base(store.data);
-        ScreenLines lines{screen};
-        const ExitStatus status = Batch{store, lines}.run();
-        lines << "Stop - Program terminated.\n";
-        return status;
-    } catch (const std::runtime_error& error) {
+        try {
+            SpeciationStore store{.data = load_thermo_tables()};
+            list_data_base(store.data);
+            ScreenLines lines{screen};
+            const ExitStatus status = Batch{store, lines}.run();
+            lines << "Stop - Program terminated.\n";
+            return status;
+        } catch (const std::runtime_error& error) {
+            screen.flush();
+            errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
+            return ExitStatus::stopped;
+        }
+    } catch (const std::bad_alloc&) {
+        // Also while the cause of another stop was being told.
         screen.flush();
-        errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
+        errors << "KELDRIX stopped: " << out_of_memory << '\n';
         return ExitStatus::stopped;
     }
 }

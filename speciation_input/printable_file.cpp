@@ -10,11 +10,15 @@ constexpr char double_space = '0';
 
 }  // namespace
 
-bool holds_unconverged_sample(InputFile results) {
+ResultNotices notices_in(InputFile results) {
+    ResultNotices notices;
     while (const auto line = results.read_line()) {
-        if (line->starts_with(" CONVERGENCE NOT REACHED IN ")) return true;
+        notices.skipped_sample = notices.skipped_sample || line->starts_with(" SAMPLE SKIPPED: ");
+        notices.stray_line = notices.stray_line || line->starts_with(" RUN ENDED: ");
+        notices.unconverged_sample =
+            notices.unconverged_sample || line->starts_with(" CONVERGENCE NOT REACHED IN ");
     }
-    return false;
+    return notices;
 }
 
 void write_printable_pages(TextWriter& out, InputFile& results,

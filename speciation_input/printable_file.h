@@ -13,8 +13,15 @@ inline constexpr std::string_view speciation_result_file = "KELDRIX.OUT";
 inline constexpr std::string_view printable_file = "KELDRIX.PRN";
 inline constexpr std::string_view stored_result_extension = ".KLD";
 
-/// Only the pages tell: to KELDRIX's exit status such a sample is as good as any.
-bool holds_unconverged_sample(InputFile results);
+/// What only the pages tell: to KELDRIX's exit status an unconverged sample is as good as any,
+/// and a skipped one as bad as a stray line that ended the run.
+struct ResultNotices {
+    bool skipped_sample = false;
+    bool stray_line = false;
+    bool unconverged_sample = false;
+};
+
+ResultNotices notices_in(InputFile results);
 
 /// Calls `on_next_tenth` as the reading enters each tenth of `results`, so at most ten times.
 void write_printable_pages(TextWriter& out, InputFile& results,

@@ -28,6 +28,17 @@ Pipe open_pipe(int flags) {
     return {Descriptor{ends[0]}, Descriptor{ends[1]}};
 }
 
+void open_closed_standard_descriptors() {
+    for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(number, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest number free, as those below are open.
+        const int opened = ::open("/dev/null", number == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened < 0 || opened == number) continue;
+        ::dup2(opened, number);
+        ::close(opened);
+    }
+}
+
 std::string_view write_all(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());

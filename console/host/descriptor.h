@@ -34,6 +34,12 @@ struct Pipe {
 
 Pipe open_pipe(int flags = 0);
 
+/// Opens standard input, output and error where they are closed, on /dev/null, as if the program
+/// had been started so. Comes first, before anything else is opened: whatever was opened next
+/// would take their numbers, and the keyboard would wait on the program's own pipe or the screen
+/// be written into one of its files.
+void open_closed_standard_descriptors();
+
 /// Appends up to `most` bytes to `bytes` and gives their number: 0 at the end, -1 on a failure.
 std::ptrdiff_t read_some(int descriptor, std::string& bytes, std::size_t most);
 

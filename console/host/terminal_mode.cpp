@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <string_view>
 
+#include "console/host/drafts.h"
+#include "console/host/ending_signals.h"
+
 namespace vantorel {
 namespace {
 
@@ -17,12 +20,8 @@ namespace {
 constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
 constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
 
-/// Those whose handler ends the program, and any program that it started.
-constexpr std::array ending_signals{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGABRT,
-                                    SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE, SIGALRM,
-                                    SIGTERM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ};
-
-/// The suite's only mutable global: a signal handler can reach nothing else.
+/// With the table of drafts, the suite's only mutable globals: a signal handler can reach nothing
+/// else.
 struct {
     termios cooked{};
     bool has_keyboard = false;
@@ -63,6 +62,7 @@ void die(int signal) {
     }
     handle(signal, SIG_DFL);
     TerminalMode::give_back();
+    remove_drafts();
     ::raise(signal);
 }
 

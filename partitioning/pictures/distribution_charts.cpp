@@ -13,6 +13,10 @@ constexpr Ink cyan = 1;
 constexpr Ink magenta = 2;
 constexpr int ink_count = 3;
 constexpr float full_turn = 6.28F;
+constexpr Point subtitle_place{10, 20};
+
+/// A wedge moved up and to the left of the centre reaches x = 114 on the rows of the subtitle.
+constexpr float subtitle_end = 110;
 
 struct Slice {
     std::string_view name;
@@ -52,7 +56,8 @@ void draw_pie_chart(Console& console, std::string_view title, std::string_view s
     Screen& screen = console.screen();
     GraphicsScreen graphics{screen, GraphicsMode::cga_medium};
     screen << title;
-    draw_font_text(graphics.canvas(), {10, 20}, subtitle, cyan);
+    draw_font_text(graphics.canvas(), subtitle_place,
+                   font_text_within(subtitle, subtitle_end - subtitle_place.x), cyan);
     draw_slices(graphics.canvas(), slices);
     screen.at(24, 1);
     console.pause("Press enter to continue --> ");
@@ -123,7 +128,7 @@ void draw_solute_triangle(Console& console, const EcosystemModel& model,
     canvas.set_window({-35, -30}, {160, 160});
     draw_triangle(canvas);
 
-    screen.at(1, 1) << chemical_name.substr(0, 30);
+    screen.at(1, 1).fitted(chemical_name, 31);
     screen.at(2, 30) << "Pond model";
     screen.at(4, 5) << "WATER";
     screen.at(4, 25) << "SEDIMENT";

@@ -1,11 +1,15 @@
 #include "partitioning/pictures/ecosystem_font.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "console/text.h"
 
 namespace vantorel::partitioning {
 namespace {
+
+constexpr int glyph_width = 5;
+constexpr int advance = 7;
 
 struct Glyph {
     char character;
@@ -75,9 +79,14 @@ void draw_font_text(Canvas& canvas, Point top_left, std::string_view text, Ink i
     canvas.caption(trimmed(text), [&] {
         for (const char character : text) {
             canvas.draw(glyph_for(character).strokes);
-            canvas.draw("BR7");
+            canvas.draw("BR" + std::to_string(advance));
         }
     });
+}
+
+std::string_view font_text_within(std::string_view text, float width) {
+    const float characters = std::floor((width - glyph_width) / advance) + 1;
+    return text.substr(0, static_cast<std::size_t>(std::max(characters, 0.0F)));
 }
 
 }  // namespace vantorel::partitioning

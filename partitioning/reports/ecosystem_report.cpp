@@ -128,7 +128,7 @@ void display_mini_ecosystems(Screen& screen, const MiniEcosystems& mini) {
 void print_ecosystem_report(TextWriter& printer, const EcosystemParameters& parameters,
                             const Chemical& chemical, const EcosystemModel& model) {
     write_ecosystem_parameters(printer, parameters, ItemNumbers::left_out);
-    printer << "CHEMICAL DATA FOR " << chemical.chemical_name << '\n';
+    (printer << "CHEMICAL DATA FOR ").fitted(chemical.chemical_name) << '\n';
     printer << "Log Koc = " << picture(" ##.###", chemical.log_koc)
             << "    Log BCF = " << picture(" ##.###", chemical.log_bcf)
             << "    KH = " << picture(" #.####", chemical.henry_constant)

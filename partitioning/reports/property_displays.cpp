@@ -37,7 +37,7 @@ void write_numbered_row(TextWriter& out, const Values& values, const NumberedRow
 
 void display_vapour_pressure(Screen& screen, const PropertyResults& results) {
     const auto& [chemical, entered, estimates] = results;
-    screen.at(6, 2) << "[1] Name    " << chemical.chemical_name;
+    (screen.at(6, 2) << "[1] Name    ").fitted(chemical.chemical_name);
     screen.at(7, 2) << "[2] Mol. Wt. = " << entered.molecular_weight;
     screen.at(8, 2) << "[3] Melt. Pt = " << entered.melting_point_c << " degrees C";
     screen.at(9, 2) << "[4] Boil. Pt = " << entered.boiling_point_c << " degrees C";

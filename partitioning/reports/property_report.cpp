@@ -210,7 +210,7 @@ bool write_third_results_page(TextWriter& out, const PropertyResults& results) {
 
 void print_property_report(TextWriter& printer, const PropertyResults& results) {
     constexpr SizedPicture status_picture{" .###^^^^", 0.1F, " ##.###"};
-    printer.tab(30) << results.chemical.chemical_name << "\n\n";
+    printer.tab(30).fitted(results.chemical.chemical_name) << "\n\n";
     for (const StatusValue& status : status_values) {
         printer << status.label << status_picture(results.chemical.*status.value) << "   ";
     }

@@ -26,7 +26,7 @@ void write_values(TextWriter& out, const Chemical& chemical) {
 }
 
 void show_page(Screen& screen, std::span<const Chemical> chemicals, int page) {
-    constexpr std::size_t name_width = 28;
+    constexpr int values_column = 35;
     const int count = static_cast<int>(chemicals.size());
     cleared(screen.color(Color::white, Color::black)).tab(20)
         << "Page " << page << "of " << page_count(count) << " listing " << count << "compounds\n";
@@ -38,8 +38,8 @@ void show_page(Screen& screen, std::span<const Chemical> chemicals, int page) {
     const int last = std::min(page * entries_per_page, count);
     for (int number = (page - 1) * entries_per_page + 1; number <= last; ++number) {
         const Chemical& chemical = chemicals[number - 1];
-        screen << picture(" ###", number) << "  " << padded(chemical.chemical_name, name_width);
-        write_values(screen, chemical);
+        (screen << picture(" ###", number) << "  ").fitted(chemical.chemical_name, values_column);
+        write_values(screen.tab(values_column), chemical);
     }
     screen.color(Color::white);
 }
@@ -72,7 +72,7 @@ std::string ask_whether_to_use(Console& console, const Chemical& chemical) {
     return ask_until(
         [&] {
             Screen& screen = cleared(console.screen());
-            write_values((screen << chemical.chemical_name).tab(30), chemical);
+            write_values(screen.fitted(chemical.chemical_name, 30).tab(30), chemical);
             screen << "If you wish to use this analysis ENTER \n"
                       "          (Y)es,\n"
                       "       or (N)o for next chemical, \n";
@@ -122,7 +122,10 @@ void add_to_chemical_file(Console& console, GlobalStore& store) {
     const auto append = [&record] { append_records(chemical_file_name, record); };
     if (!attempt(error_handler(console, store), append)) return;
     screen.blank_rows(11, Screen::rows);
-    screen.at(12, 10) << store.current_chemical.chemical_name << " added to CHEM.BRX file ";
+    constexpr std::string_view added = " added to CHEM.BRX file ";
+    screen.at(12, 10).fitted(store.current_chemical.chemical_name,
+                             screen.columns() + 1 - static_cast<int>(added.size()))
+        << added;
     screen.at(13, 10);
     console.pause(press_enter);
 }

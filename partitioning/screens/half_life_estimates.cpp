@@ -30,7 +30,7 @@ void show_oxygen_needs(Screen& screen, const AtomCounts& atom_counts) {
 /// False for a formula without weight.
 bool calculate_thod(Console& console, const Chemical& chemical, OxygenDemand& demand) {
     Screen& screen = console.screen();
-    screen << "Compound is " << chemical.chemical_name << "\n\n";
+    (screen << "Compound is ").fitted(chemical.chemical_name) << "\n\n";
     AtomCounts atom_counts = ask_molecular_formula(console);
     for (;;) {
         show_oxygen_needs(screen, atom_counts);

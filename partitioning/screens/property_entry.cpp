@@ -20,7 +20,7 @@ Measurement ask_until_in_range(Console& console, Ask ask) {
 void review_identity(Console& console, Chemical& chemical, PropertySet& properties) {
     for (;;) {
         Screen& screen = cleared(console.screen());
-        (screen.at(3, 20) << "1. NAME").tab(40) << chemical.chemical_name;
+        (screen.at(3, 20) << "1. NAME").tab(40).fitted(chemical.chemical_name);
         (screen.at(4, 20) << "2. MOLECULAR WT").tab(40) << properties.molecular_weight;
         (screen.at(5, 20) << "3. MELTING PT").tab(40) << properties.melting_point_c;
         (screen.at(6, 20) << "4. BOILING PT").tab(40) << properties.boiling_point_c;
@@ -44,7 +44,7 @@ void enter_identity(Console& console, Chemical& chemical, PropertySet& propertie
     cleared(use_standard_colors(screen)).at(1, 10);
     chemical = {.chemical_name = console.ask_line("SAMPLE NAME        --> ")};
     properties.molecular_weight = compute_molecular_weight(console);
-    cleared(screen).at(1, 10) << "Sample name          = " << chemical.chemical_name;
+    (cleared(screen).at(1, 10) << "Sample name          = ").fitted(chemical.chemical_name);
     screen.at(3, 10) << "Molecular Weight     = " << properties.molecular_weight;
     screen.at(5, 10);
     properties.melting_point_c = console.ask_number("Melt. Pt C         --> ");

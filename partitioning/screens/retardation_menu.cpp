@@ -14,7 +14,7 @@ namespace {
 
 void show_chemical_items(Screen& screen, const Chemical& chemical, float connectivity_log_koc) {
     show_status_header(screen, chemical);
-    screen.at(7, 20) << "1 - COMPOUND IS " << chemical.chemical_name;
+    (screen.at(7, 20) << "1 - COMPOUND IS ").fitted(chemical.chemical_name);
     screen.at(8, 20) << "2 - LOG KOC IS  " << chemical.log_koc;
     screen.at(9, 20) << "3 - LOG BCF IS  " << chemical.log_bcf;
     screen.at(10, 20) << "4 - KH  IS      " << chemical.henry_constant << "dimensionless";

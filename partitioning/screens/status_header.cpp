@@ -39,7 +39,7 @@ void show_status_header(Screen& screen, const Chemical& chemical) {
         screen.at(4, column) << "╚═══════════════╝"_cp437;
         column += box_pitch;
     }
-    use_standard_colors(screen).at(1, 30) << chemical.chemical_name;
+    use_standard_colors(screen).at(1, 30).fitted(chemical.chemical_name);
     for (int column = first_box + 1; const StatusValue& status : status_values) {
         const float value = chemical.*status.value;
         if (value == 0) screen.color(Color::black, Color::white);

@@ -1,5 +1,6 @@
 #include "speciation/files/data_files.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace vantorel::speciation {
 namespace {
 
 constexpr int order_list_length = 297;
+
+/// No ion carries more, and the laws of activity would give no finite coefficient far beyond it.
+constexpr int highest_charge = 9;
 
 /// Begins a record with its number, which selects the slot.
 int read_slot(FieldReader& reader, std::string_view kind, int highest) {
@@ -30,9 +34,15 @@ void read_species(ThermodynamicData& data) {
     for (int record = 0; record <= max_species_number; ++record) {
         const int species = read_slot(reader, "species", max_species_number);
         data.species_name[species] = reader.text(species_name_width);
-        data.species_charge[species] = reader.given_integer(3, "a charge");
-        data.species_gfw[species] = reader.given_real(9, 4, "a formula weight");
-        data.species_ion_size[species] = reader.given_real(4, 1, "an ion size");
+        const int charge = reader.given_integer(3, "a charge");
+        if (std::abs(charge) > highest_charge) reader.reject(3, "a charge from -9 to 9");
+        const double gfw = reader.given_real(9, 4, "a formula weight");
+        if (!(gfw > 0)) reader.reject(9, "a formula weight above 0");
+        const double ion_size = reader.given_real(4, 1, "an ion size");
+        if (ion_size < 0) reader.reject(4, "an ion size of 0 or more");
+        data.species_charge[species] = charge;
+        data.species_gfw[species] = gfw;
+        data.species_ion_size[species] = ion_size;
     }
 }
 

@@ -33,7 +33,11 @@ std::optional<Number> parse_field(std::string_view field) {
 FieldReader::FieldReader(InputFile file) : file_{std::move(file)} {}
 
 bool FieldReader::try_next_line() {
-    const auto line = file_.read_line();
+    const auto line = file_.read_line(longest_line + 1);
+    if (line && line->size() > longest_line) {
+        throw RunError{at_this_line("expected a line of at most " + std::to_string(longest_line) +
+                                    " characters, found a longer one")};
+    }
     line_ = line.value_or("");
     column_ = 0;
     has_line_ = line.has_value();

@@ -17,13 +17,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// No record comes near this, and no longer line is read whole, so that a file without line ends
+/// cannot fill the memory.
+inline constexpr std::size_t longest_line = 64 * 1024;
+
 /// A short line reads as if filled with blanks. Blanks within a number are ignored, and an empty
 /// field is 0. `what` names the thing to be read in the message of a `RunError`.
 class FieldReader {
 public:
     explicit FieldReader(InputFile file);
 
-    /// False at the end of the file.
+    /// False at the end of the file. Throws `RunError` for a line longer than `longest_line`.
     bool try_next_line();
     void next_line(std::string_view what);
 
@@ -48,6 +52,9 @@ public:
     /// The next whole number in free form, behind any blanks, commas and line ends.
     int next_free_integer(std::string_view what);
 
+    /// Refuses the field just read, for which `what` was expected.
+    [[noreturn]] void reject(std::size_t width, std::string_view what) const;
+
     /// False once `try_next_line` has found the end of the file.
     bool has_line() const { return has_line_; }
 
@@ -69,7 +76,6 @@ private:
         return number;
     }
     void refuse_if_empty(std::size_t width, std::string_view what) const;
-    [[noreturn]] void reject(std::size_t width, std::string_view what) const;
 
     InputFile file_;
     std::string_view line_;

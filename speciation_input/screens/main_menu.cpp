@@ -89,9 +89,7 @@ void carry_out(Console& console, RunOption run_option, MenuState& state) {
     if (run_option == RunOption::conversion) {
         const Conversion conversion = convert_sample_file(console);
         state.no_sample_files_flag = conversion.no_sample_files_flag;
-        if (conversion.sample_file_name && run_speciation(console)) {
-            store_results(console, *conversion.sample_file_name);
-        }
+        if (conversion.sample_file_name) run_speciation(console, *conversion.sample_file_name);
         return;
     }
     if (run_option == RunOption::keyboard_entry) enter_new_samples(console);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "console/environment.h"
 #include "console/host/paths.h"
 #include "console/text.h"
@@ -144,21 +146,49 @@ TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
     }
 }
 
-TEST(Locale, WithoutUtf8AProgramSaysSoOnceOnATerminalAndGoesOn) {
+const std::string locale_note = "The boxes and pictures on the screen need UTF-8";
+
+/// ZELMENU in a locale without UTF-8, its warning answered by `answer`.
+Finished answer_the_locale_warning(const std::string& answer) {
+    TerminalProcess terminal{{"zelmenu"}};
+    const bool warned =
+        terminal.await(locale_note + ", and the locale's character set is ANSI_X3.4-1968.") &&
+        terminal.await("Set LC_ALL to a UTF-8 locale") && terminal.await("Press ENTER to go on");
+    EXPECT_TRUE(warned);
+    terminal.type(answer);
+    if (answer == "\n" && terminal.await("PROGRAM MENU")) terminal.type("\x1B[B\x1B[B\x1BOP");
+    Finished run = terminal.finish();
+    EXPECT_TRUE(terminal.is_cooked());
+    return run;
+}
+
+TEST(Locale, WithoutUtf8AProgramSaysSoOnATerminalAndWaitsForEnterBeforeTakingTheScreen) {
     Sandbox sandbox;
     sandbox.set("LC_ALL", "C");
-    const std::string note = "The boxes and pictures on the screen need UTF-8";
-    TerminalProcess terminal{{"zelmenu"}};
-    ASSERT_TRUE(terminal.await(note + ", and the locale's character set is ANSI_X3.4-1968."));
-    ASSERT_TRUE(terminal.await("Set LC_ALL to a UTF-8 locale"));
-    ASSERT_TRUE(terminal.await("PROGRAM MENU"));
-    terminal.type("\x1B[B\x1B[B\x1BOP");
-    const Finished on_a_terminal = terminal.finish();
-    EXPECT_EQ(on_a_terminal.exit_status, 0);
-    EXPECT_EQ(on_a_terminal.output.find(note), on_a_terminal.output.rfind(note));
+    const std::string alternate_screen = "\x1B[?1049h";
+    const struct {
+        std::string answer;
+        int exit_status;
+    } answers[] = {{"\n", 0}, {"\x04", 3}, {"\x03", 128 + SIGINT}};  // ENTER, Ctrl-D, Ctrl-C
+    for (const auto& [answer, exit_status] : answers) {
+        const Finished run = answer_the_locale_warning(answer);
+        EXPECT_EQ(run.exit_status, exit_status);
+        EXPECT_EQ(run.output.find(locale_note), run.output.rfind(locale_note));
+        // Only after the line end that the terminal echoes for ENTER.
+        const std::size_t taken = run.output.find(alternate_screen);
+        const std::size_t read = run.output.find("Press ENTER to go on\r\n");
+        EXPECT_TRUE(exit_status == 0 ? taken != std::string::npos && taken > read
+                                     : taken == std::string::npos)
+            << exit_status;
+    }
+}
 
+TEST(Locale, WithoutUtf8AProgramSaysNothingOffATerminal) {
+    Sandbox sandbox;
+    sandbox.set("LC_ALL", "C");
     const Finished piped = run_process({"zelmenu"}, "\x1B[B\x1B[B\x1BOP");
-    EXPECT_THAT(piped.output + piped.errors, Not(HasSubstr(note)));
+    EXPECT_EQ(piped.exit_status, 0);
+    EXPECT_THAT(piped.output + piped.errors, Not(HasSubstr(locale_note)));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "console/errors.h"
+#include "console/files.h"
 #include "console/host/descriptor.h"
 #include "console/host/display.h"
+#include "console/host/drafts.h"
 #include "console/host/keyboard.h"
 #include "tests/console/keyboard_input.h"
+#include "tests/support/sandbox.h"
 
 namespace vantorel {
 namespace {
@@ -71,6 +74,24 @@ TEST(Display, TakesAKittyImageAwayWhenTheTextComesBack) {
         EXPECT_THAT(display.update(screen, PictureForm::kitty), HasSubstr(";iVBORw0KGgo"));
     }
     EXPECT_THAT(display.update(screen, PictureForm::kitty), HasSubstr(kitty_image_removal));
+}
+
+// What the handler of a signal that ends the program removes.
+TEST(Drafts, AreTheFilesBeingWrittenUntilTheyAreCommittedOrGivenUp) {
+    const test::Sandbox sandbox;
+    for (int i = 1; i <= 40; ++i) {  // more than a program ever has at once
+        OutputFile kept{"KEPT.TXT"};
+        kept << "kept " + std::to_string(i) << '\n';
+        EXPECT_TRUE(kept.commit());
+        const OutputFile given_up{"GIVEN.TXT"};
+    }
+    OutputFile open{"OPEN.TXT"};
+    open << "part\n";
+    open.flush();
+    ASSERT_TRUE(sandbox.exists(".OPEN.TXT.new"));
+    remove_drafts();
+    EXPECT_FALSE(sandbox.exists(".OPEN.TXT.new"));
+    EXPECT_EQ(sandbox.read("KEPT.TXT"), "kept 40\r\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/text.h"
+#include "speciation/files/field_reader.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/fuzzing.h"
 #include "tests/support/process.h"
@@ -266,6 +267,18 @@ TEST_F(Keldrix, ASampleThatCannotBeComputedIsSkipped) {
     }
 }
 
+// A log K of 70 for oxygen from water is far from any measured one, but it can be written down:
+// the pressure of oxygen that follows from it, 10 to the power 4 (70 + pH + pE), is no number.
+TEST_F(Keldrix, AFigureOfTheDataBaseThatLeadsBeyondAllNumbersSkipsTheSample) {
+    std::string reactions = test::shipped_file("TABLE2");
+    const std::size_t oxygen_from_water = reactions.find("\n  93 O2(g)/H2O") + 1;
+    reactions.replace(oxygen_from_water + 26, 9, "   70.000");
+    sandbox.write("TABLE2", reactions);
+    EXPECT_EQ(run_sample({.conditions = {.ehm = 0.1f}}), samples_skipped);
+    EXPECT_THAT(pages, Contains(" SAMPLE SKIPPED: its values grow beyond all bounds."));
+    EXPECT_EQ(count_of("Date = ", pages), 0);
+}
+
 TEST_F(Keldrix, AnyOtherLineInThePlaceOfAMarkerEndsTheRunAndSaysSoIfSamplesFollow) {
     const std::string sample = SampleBlock{}.text();
     const std::string unclosed = SampleBlock{.analysis = {{Ca, 40}, {Mn, 0.2}}}.text();
@@ -390,6 +403,43 @@ TEST_F(Keldrix, AFullDiskStopsTheRunAfterTheLastWholeSample) {
     EXPECT_EQ(lines % lines_per_sample, 0);
 }
 
+// However little memory there is, and wherever it runs out, the run stops as for any other cause.
+TEST_F(Keldrix, RunningOutOfMemoryStopsTheRunAndLeavesNoDraft) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs more address space than any limit here allows";
+#endif
+    sandbox.write("KELDRIX.DAT", repeated(SampleBlock{}.text(), 3));
+    // Before each run, what the run before left: whole samples, and no draft.
+    const auto runs = test::runs_short_of_memory({"keldrix"}, {}, [&] {
+        const auto results = sandbox.lines("KELDRIX.OUT");
+        EXPECT_EQ(count_of("Date = ", results), count_of("TEMP      =", results));
+        for (const auto& entry : std::filesystem::directory_iterator{sandbox.folder()}) {
+            EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << entry.path();
+        }
+        std::filesystem::remove("TABLES.OUT");
+        sandbox.write("KELDRIX.OUT", "old");
+    });
+    EXPECT_THAT(runs, Not(IsEmpty()));
+    for (const test::Finished& run : runs) {
+        EXPECT_EQ(run.exit_status, 1);
+        EXPECT_EQ(run.errors, "KELDRIX stopped: out of memory\n");
+    }
+    EXPECT_EQ(count_of("Date = ", sandbox.lines("KELDRIX.OUT")), 3);
+}
+
+// Neither a file without line ends nor one that never ends, such as a device, fills the memory.
+TEST_F(Keldrix, ALineLongerThanAnyRecordStopsTheRun) {
+    const std::string longest(longest_line, ' ');
+    EXPECT_EQ(run("****" + longest.substr(4) + "\r\n"), stopped);
+    EXPECT_EQ(errors,
+              "KELDRIX stopped: KELDRIX.DAT, line 1: the file ends here; expected a title\n");
+    EXPECT_EQ(run(SampleBlock{}.text() + longest + "x"), stopped);
+    EXPECT_EQ(errors,
+              "KELDRIX stopped: KELDRIX.DAT, line 18: expected a line of at most 65536 "
+              "characters, found a longer one\n");
+    EXPECT_EQ(count_of("Date = ", pages), 1);
+}
+
 TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
     const auto cut_record = [](const std::string& table, std::size_t line, std::size_t length) {
         std::string text = test::shipped_file(table);
@@ -408,6 +458,17 @@ TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
          "line 6: expected a formula weight in columns 17 to 25, but the line ends at column 20"},
         {"TABLE1", cut_record("TABLE1", 6, 25),
          "line 6: expected an ion size in columns 26 to 29, found nothing"},
+        // What no species can have, however unusual the data base.
+        {"TABLE1", "   5 SO4-2    -2   0.0000 5.0\n",
+         "line 1: expected a formula weight above 0 in columns 17 to 25, found \"0.0000\""},
+        {"TABLE1", "   5 SO4-2    -2 -96.0636 5.0\n",
+         "line 1: expected a formula weight above 0 in columns 17 to 25, found \"-96.0636\""},
+        {"TABLE1", "  81 CaHSO4+  99 137.1495 4.0\n",
+         "line 1: expected a charge from -9 to 9 in columns 14 to 16, found \"99\""},
+        {"TABLE1", "  81 CaHSO4+ -10 137.1495 4.0\n",
+         "line 1: expected a charge from -9 to 9 in columns 14 to 16, found \"-10\""},
+        {"TABLE1", "   0 Ca+2      2  40.0780-5.0\n",
+         "line 1: expected an ion size of 0 or more in columns 26 to 29, found \"-5.0\""},
         {"TABLE2", cut_record("TABLE2", 1, 17),
          "line 1: expected a number for dH in columns 18 to 26, found nothing"},
         {"TABLE2", cut_record("TABLE2", 1, 26),

@@ -82,6 +82,46 @@ TEST_F(EngineRun, SkippedOrUnconvergedSamplesAreShownAndTheRestIsStored) {
     EXPECT_THAT(sandbox.read("WELLS.KLD"), HasSubstr("CONVERGENCE NOT REACHED"));
 }
 
+// Whoever does not answer the notice, or breaks off there, has the results all the same.
+TEST_F(EngineRun, TheResultsAreStoredBeforeTheNoticeThatSaysWhatKeldrixLeftOut) {
+    const std::string skipped =
+        "KELDRIX skipped at least one sample; the results say which and why";
+    const std::string stray = "A stray line in KELDRIX.DAT ended the run; the results say where";
+    const struct {
+        std::string page;
+        int status;
+        std::vector<std::string> shown, not_shown;
+    } cases[] = {
+        {" SAMPLE SKIPPED: its unit is unknown.", 2, {skipped}, {stray}},
+        {" RUN ENDED: KELDRIX.DAT, line 18, does not begin a sample with \"****\".",
+         2,
+         {stray},
+         {skipped}},
+        {" SAMPLE SKIPPED: its unit is unknown.\n RUN ENDED: KELDRIX.DAT, line 57",
+         2,
+         {skipped, stray},
+         {}},
+    };
+    for (const auto& [page, status, shown, not_shown] : cases) {
+        for (const char* name : {"KELDRIX.PRN", "WELLS.KLD"}) sandbox.write(name, "old");
+        let_engine_do("printf '1Well\\n%s\\n' '" + page + "' > KELDRIX.OUT; exit " +
+                      std::to_string(status));
+        const auto run = run_kldxinpt({"3", "N", "WELLS"});  // and no ENTER for the notice
+        const Screen& held = run.screen_with("Press ENTER to continue");
+        for (const std::string& notice : shown)
+            EXPECT_THAT(test::text_of(held), HasSubstr(notice)) << page;
+        for (const std::string& notice : not_shown) {
+            EXPECT_THAT(test::text_of(held), Not(HasSubstr(notice))) << page;
+        }
+        std::string printable = "\f\r\nWell\r\n" + page.substr(1) + "\r\n";
+        for (std::size_t at = 0; (at = printable.find("\n ", at)) != std::string::npos;) {
+            printable.replace(at, 2, "\r\n");
+        }
+        EXPECT_EQ(sandbox.read("KELDRIX.PRN"), printable);
+        EXPECT_EQ(sandbox.read("WELLS.KLD"), printable);
+    }
+}
+
 TEST_F(EngineRun, AFailedCopyIsShown) {
     std::filesystem::remove("WELLS.KLD");
     std::filesystem::create_directory("WELLS.KLD");

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <csignal>
+#include <string>
 #include <utility>
 
 #include "console/environment.h"
@@ -51,7 +52,8 @@ std::filesystem::path program_folder() {
     return setting("VANTOREL_TEST_BIN", PROGRAM_FOLDER);
 }
 
-Finished run_process(const std::vector<std::string>& command, std::string_view input) {
+Finished run_process(const std::vector<std::string>& command, std::string_view input,
+                     std::initializer_list<int> closed) {
     std::signal(SIGPIPE, SIG_IGN);
     std::array<Pipe, 3> pipes{open_pipe(), open_pipe(), open_pipe()};
     const pid_t child = ::fork();
@@ -59,6 +61,7 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
         ::dup2(pipes[0].reading_end.number(), STDIN_FILENO);
         ::dup2(pipes[1].writing_end.number(), STDOUT_FILENO);
         ::dup2(pipes[2].writing_end.number(), STDERR_FILENO);
+        for (const int descriptor : closed) ::close(descriptor);
         become(command);
     }
     pipes[0].reading_end = {};
@@ -71,7 +74,10 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
         std::array<pollfd, 3> ends{{{pipes[0].writing_end.number(), POLLOUT, 0},
                                     {pipes[1].reading_end.number(), POLLIN, 0},
                                     {pipes[2].reading_end.number(), POLLIN, 0}}};
-        ::poll(ends.data(), ends.size(), -1);
+        if (::poll(ends.data(), ends.size(), patience_in_milliseconds) == 0) {
+            ::kill(child, SIGKILL);
+            break;
+        }
         if (ends[0].revents != 0) input = feed(ends[0].fd, input);
         for (const auto& [i, text] : {std::pair{1, &finished.output}, {2, &finished.errors}}) {
             if (ends[i].revents != 0 && read_some(ends[i].fd, *text, chunk_size) <= 0) {
@@ -81,6 +87,31 @@ Finished run_process(const std::vector<std::string>& command, std::string_view i
     }
     await_end(child, finished);
     return finished;
+}
+
+std::vector<Finished> runs_short_of_memory(const std::vector<std::string>& command,
+                                           std::string_view input,
+                                           const std::function<void()>& before_each) {
+    constexpr int could_not_load = 127;
+    constexpr int plenty = 1'000'000;  // kB
+    const auto run_within = [&](int kilobytes) {
+        before_each();
+        std::vector<std::string> limited = {
+            "sh", "-c", "ulimit -v " + std::to_string(kilobytes) + "; exec \"$0\" \"$@\""};
+        limited.insert(limited.end(), command.begin(), command.end());
+        return run_process(limited, input);
+    };
+    int kilobytes = 1024;
+    while (kilobytes < plenty && run_within(kilobytes).exit_status == could_not_load) {
+        kilobytes += 512;
+    }
+    std::vector<Finished> runs;
+    for (kilobytes -= 512; kilobytes < plenty; kilobytes += 16) {
+        Finished run = run_within(kilobytes);
+        if (run.exit_status == 0 || run.exit_status == 3) break;
+        if (run.exit_status != could_not_load) runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 TerminalProcess::TerminalProcess(const std::vector<std::string>& command, int rows) {

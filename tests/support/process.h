@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +25,18 @@ struct Finished {
     double peak_megabytes = 0;
 };
 
-/// Runs a command from PATH, on which a `Sandbox` puts the suite, with `input` on a pipe.
-Finished run_process(const std::vector<std::string>& command, std::string_view input = {});
+/// Runs a command from PATH, on which a `Sandbox` puts the suite, with `input` on a pipe and
+/// without the standard descriptors in `closed`. One that is silent for longer than a test's
+/// patience is killed.
+Finished run_process(const std::vector<std::string>& command, std::string_view input = {},
+                     std::initializer_list<int> closed = {});
+
+/// Runs `command` as `run_process` does, under ever larger limits of memory: from too little to
+/// load the program to enough for it to reach its end with status 0 or 3. Gives the runs between,
+/// each of which ran out of memory somewhere. `before_each` prepares the folder for a run.
+std::vector<Finished> runs_short_of_memory(
+    const std::vector<std::string>& command, std::string_view input = {},
+    const std::function<void()>& before_each = [] {});
 
 /// A command on a pseudo-terminal of its own.
 class TerminalProcess {
