@@ -139,6 +139,12 @@ std::vector<Shown> help_page(int title_row, std::string_view title,
     };
     for (const auto& [row, text] : headings) add(row, text, cyan);
     for (const auto& [row, text] : body) add(row, text, yellow);
+    // Every other row stands empty.
+    static const std::string blank_row(Screen::max_columns, ' ');
+    for (int row = 1; row <= Screen::rows; ++row) {
+        if (std::ranges::none_of(shows, [row](const Shown& shown) { return shown.row == row; }))
+            shows.push_back({row, 1, blank_row});
+    }
     return shows;
 }
 
