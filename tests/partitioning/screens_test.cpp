@@ -786,6 +786,13 @@ TEST_F(Screens, EvaluationMenu) {
          third_header + Shows{{8, 20, "Henry's Law value from estimated V.P."},
                               {9, 11, " .396E-01"},
                               {9, 61, " .396E-01"}}},
+        // Without the .5, KH is (5 × .05 + 4 × (2.690E-4 + 8.070E-2)) / 13.
+        {"one small KH", second_data + Inputs{"5", enter, "3", "2"},
+         header("Second", {"  2.336", "  1.125", " .04414358", "      0"}) +
+             Shows{{8, 1, "[1] HEN(1) =.50E-01 "}, {8, 65, ".50E-01"}}},
+        {"one small vapour pressure",
+         second_data + Inputs{"1", "3", "6", enter, "4", "7"},
+         {{12, 1, "  .500E-01"}, {12, 61, ".500E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure"}}},
