@@ -119,6 +119,18 @@ TEST_F(Screens, TitleAndMainMenu) {
         },
         cases);
 
+    // The pictures of the boxes for sizes out of the common: 2E9 and 5E-5 for KH, 2E6 and 5E-4
+    // days.
+    for (const auto& [extreme, henry_constant, half_life] :
+         {std::tuple{Chemical{1.99F, 1.91F, 2e9F, 2e6F, "Extreme"}, "  2000E+06", " 20E+05"},
+          {Chemical{1.99F, 1.91F, 5e-5F, 5e-4F, "Extreme"}, " .5000E-04", "5.0E-04"}}) {
+        store = {};
+        chemical = extreme;
+        EXPECT_EQ(differences(run({}).screen(),
+                              header("Extreme", {"  1.990", "  1.910", henry_constant, half_life})),
+                  "");
+    }
+
     // The box has black bars above and below the items, and the program leaves in white on black.
     const test::Transcript shown = run({});
     const Screen& menu = shown.screen();
@@ -793,6 +805,14 @@ TEST_F(Screens, EvaluationMenu) {
         {"one small vapour pressure",
          second_data + Inputs{"1", "3", "6", enter, "4", "7"},
          {{12, 1, "  .500E-01"}, {12, 61, ".500E-01"}}},
+        // A vapour pressure of .05 mm Hg over .5 mg/L gives KH .05 / (.5 × 298.15) × 16.04 × 100.
+        {"a small KH from the estimated vapour pressure",
+         third_data + Inputs{"1", "2", ".05", "2", "4", "5"},
+         header("Third", {"  5.023", "  4.115", " .53798425", "      0"}) +
+             Shows{{12, 1, "   0.538  "},
+                   {13, 65, "   0.538"},
+                   {17, 1, " .396E-01   "},
+                   {17, 65, ".396E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure"}}},
@@ -895,6 +915,16 @@ TEST_F(Screens, PropertyReport) {
         {14, 61, " .500E-01"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_value), "");
+
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"5", enter, "3", "2", enter, "4", "8"});
+    const Shows one_small_henry_constant{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =  .441E-01   HL-days= .000E+00   "},
+        {40, 11, " .500E-01 "},
+        {40, 61, "  .500E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_henry_constant), "");
 
     sandbox.write("PRINTER.TXT", "");
     store = {};
