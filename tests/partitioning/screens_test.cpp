@@ -66,6 +66,15 @@ Shows blank_rows(std::initializer_list<int> rows) {
     return shows;
 }
 
+/// The blanks before `column` on the rows from `first` to `last`.
+Shows blanks_before(int column, int first, int last) {
+    static const std::string blanks(Screen::max_columns, ' ');
+    Shows shows;
+    for (int row = first; row <= last; ++row)
+        shows.push_back({row, 1, std::string_view{blanks}.substr(0, column - 1)});
+    return shows;
+}
+
 /// The refusal of a menu answer near the foot of the screen.
 const Shows value_out_of_range{
     {24, 50, "Value out of range"},
@@ -1230,29 +1239,28 @@ TEST_F(Screens, HalfLife) {
          {{1, 1, "Compound is Benzene"},
           {3, 30, "Enter molecular formula"},
           {5, 1, "# C ATOMS     --> "}}},
-        {"formula edited",
-         glucose,
-         {{1, 30, "Edit data"},
-          {2, 50, "# OXYGEN"},
-          {3, 30, "1. # C =  6 "},
-          {3, 50, " 12 "},
-          {4, 30, "2. # H =  12 "},
-          {4, 50, " 6 "},
-          {5, 30, "3. # N =  0 "},
-          {5, 50, " 0 "},
-          {6, 30, "4. # S =  0 "},
-          {6, 50, " 0 "},
-          {7, 30, "5. # P =  0 "},
-          {7, 50, " 0 "},
-          {8, 30, "6. # Cl=  0 "},
-          {8, 50, " 0 "},
-          {9, 30, "7. # F =  0 "},
-          {9, 50, " 0 "},
-          {10, 30, "8. # Br=  0 "},
-          {10, 50, " 0 "},
-          {11, 30, "9. # O =  6 "},
-          {11, 50, " 12 "},
-          {13, 1, "Do you want to make any changes? ? "}}},
+        {"formula edited", glucose,
+         blanks_before(30, 3, 11) + Shows{{1, 30, "Edit data"},
+                                          {2, 50, "# OXYGEN"},
+                                          {3, 30, "1. # C =  6 "},
+                                          {3, 50, " 12 "},
+                                          {4, 30, "2. # H =  12 "},
+                                          {4, 50, " 6 "},
+                                          {5, 30, "3. # N =  0 "},
+                                          {5, 50, " 0 "},
+                                          {6, 30, "4. # S =  0 "},
+                                          {6, 50, " 0 "},
+                                          {7, 30, "5. # P =  0 "},
+                                          {7, 50, " 0 "},
+                                          {8, 30, "6. # Cl=  0 "},
+                                          {8, 50, " 0 "},
+                                          {9, 30, "7. # F =  0 "},
+                                          {9, 50, " 0 "},
+                                          {10, 30, "8. # Br=  0 "},
+                                          {10, 50, " 0 "},
+                                          {11, 30, "9. # O =  6 "},
+                                          {11, 50, " 12 "},
+                                          {13, 1, "Do you want to make any changes? ? "}}},
         {"an atom changed", glucose + Inputs{"y", "2"}, {{15, 1, "# H --> ? "}}},
         // ThOD = 12 oxygen atoms × 15.999 / 180.156; a BOD of .5 is 46.91856 % of it.
         {"oxygen demand",
