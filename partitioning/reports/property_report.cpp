@@ -66,7 +66,7 @@ constexpr RowStyle printed_henry_estimates{printed_henry, {"  .###^^^^", 0.1F, "
 constexpr Layout printer_layout{
     .estimated_pressure = {"    .###^^^^", 0.1F, " ###.###"},
     .vapour_pressure = {{25, "Entered vapor pressure in mm Hg"},
-                        {{"  .###^^^^", 0.1F, "  ##.###  "}, {" .###^^^^", 0.1F, " ##.###"}}},
+                        {"  ##.###  ", {" .###^^^^", 0.1F, " ##.###"}}},
     .solubility = {{25, "Entered solubility in mg/L"}, {printed_solubility, printed_solubility}},
     .solubility_from_kow = {solubility_from_kow_heading, {printed_solubility, printed_solubility}},
     .kow = {{30, "Entered log Kow"}, logarithms},

@@ -139,6 +139,12 @@ std::vector<Shown> help_page(int title_row, std::string_view title,
     };
     for (const auto& [row, text] : headings) add(row, text, cyan);
     for (const auto& [row, text] : body) add(row, text, yellow);
+    // Every other row stands empty.
+    static const std::string blank_row(Screen::max_columns, ' ');
+    for (int row = 1; row <= Screen::rows; ++row) {
+        if (std::ranges::none_of(shows, [row](const Shown& shown) { return shown.row == row; }))
+            shows.push_back({row, 1, blank_row});
+    }
     return shows;
 }
 
@@ -164,7 +170,11 @@ const std::vector<ScreenCase> screens{
     {"name first, after F2, F6 and F9",
      {enter, Key::f2, Key::f6, Key::f9, ' ', ' ', ' ', ' '},
      card_frame("   5", {2, 6, 9}) + name_before_structure},
-    {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? "}}},
+    {"compound number", {enter, ' ', '#'}, {{25, 10, "Compound Number ? ", yellow, black}}},
+    // The structure side, drawn last, leaves the yellow of its bonds.
+    {"compound number after a structure",
+     {enter, Key::f9, ' ', ' ', ' ', '#'},
+     {{25, 10, "Compound Number ? ", yellow, black}}},
     {"list",
      {enter, ' ', 'L'},
      whole({

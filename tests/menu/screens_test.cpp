@@ -108,6 +108,10 @@ TEST(ProgramMenuScreens, AreHeldWhole) {
     sandbox.set("PATH", "nowhere");
     expect_screens([](const Inputs& keys) { return run_dialogue(menu::run_program_menu, keys); },
                    screens);
+    // Cleared to black, also where no text stands.
+    const Transcript shown = run_dialogue(menu::run_program_menu, {});
+    for (const auto& [row, column] : {std::pair{3, 1}, {24, 80}, {10, 40}})
+        EXPECT_EQ(shown.screen().cell(row, column).background, black) << row << ", " << column;
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(Ecosystem, RefusesWhatItCannotCalculate) {
 TEST_F(Ecosystem, PieChartsLabelOnlyTheSlicesThatCanBeSeen) {
     chemical = benzene;
     const auto shown = start({"", "5", enter, "5"});
+    ASSERT_TRUE(shown.screen().canvas()) << "no picture";
     std::vector<std::string> labels;
     for (const Caption& caption : shown.screen().canvas()->captions())
         labels.push_back(caption.text);

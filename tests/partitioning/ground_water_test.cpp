@@ -79,6 +79,7 @@ TEST_F(GroundWater, TheGraphMarksThePeakOfAPassingPlume) {
     EXPECT_TRUE(shown.showed("Default ending time =  3000"));
     EXPECT_THAT(shown.row(5), HasSubstr("Time =       1,020 days"));
     EXPECT_THAT(shown.row(24), HasSubstr("    0   300   600"));
+    ASSERT_TRUE(shown.screen().canvas()) << "no graph";
     EXPECT_EQ(shown.screen().canvas()->ink_at({104 + 472 * 1020 / 3000, 100}), 9);
     EXPECT_EQ(shown.screen().canvas()->ink_at({104, 176}), 14) << "the curve, from day 0";
 

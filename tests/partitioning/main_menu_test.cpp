@@ -7,6 +7,7 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/not_files.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::partitioning {
 namespace {
@@ -152,7 +153,11 @@ TEST_F(ChemicalFile, SaysWhatItCannotList) {
                       numbered_records(200));
     const auto shown = run({"2", enter});
     EXPECT_TRUE(shown.showed("4 damaged lines passed over, the first is line 2"));
-    EXPECT_TRUE(shown.showed("the rest are not listed"));
+    EXPECT_EQ(
+        differences(shown.screen_with("the rest are not listed"),
+                    std::vector<test::Shown>{
+                        {2, 1, "CHEM.BRX holds more than 200 chemicals; the rest are not listed"}}),
+        "");
     EXPECT_THAT(shown.row(1), HasSubstr("of  10  listing  200 compounds"));
 }
 

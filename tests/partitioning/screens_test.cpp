@@ -58,6 +58,23 @@ Shows header(std::string_view name, std::initializer_list<std::string_view> valu
 
 const Shows status_header = header("Benzene", {"  1.990", "  1.910", " .22500000", "     10"});
 
+/// Rows that stand empty between the texts of a screen.
+Shows blank_rows(std::initializer_list<int> rows) {
+    static const std::string blanks(Screen::max_columns, ' ');
+    Shows shows;
+    for (const int row : rows) shows.push_back({row, 1, blanks});
+    return shows;
+}
+
+/// The blanks before `column` on the rows from `first` to `last`.
+Shows blanks_before(int column, int first, int last) {
+    static const std::string blanks(Screen::max_columns, ' ');
+    Shows shows;
+    for (int row = first; row <= last; ++row)
+        shows.push_back({row, 1, std::string_view{blanks}.substr(0, column - 1)});
+    return shows;
+}
+
 /// The refusal of a menu answer near the foot of the screen.
 const Shows value_out_of_range{
     {24, 50, "Value out of range"},
@@ -92,7 +109,9 @@ TEST_F(Screens, TitleAndMainMenu) {
     };
     const std::vector<ScreenCase> cases{
         {"main menu", {}, status_header + main_menu},
-        {"a refused item", {"8"}, status_header + main_menu + value_out_of_range},
+        {"a refused item",
+         {"8"},
+         status_header + main_menu + value_out_of_range + Shows{{18, 50, "8"}}},
         {"saving to the file",
          {"6"},
          status_header + Shows{{10, 10, "Do you wish to save data to CHEM.BRX file? [Y, N] "}}},
@@ -108,6 +127,18 @@ TEST_F(Screens, TitleAndMainMenu) {
             return run(keys);
         },
         cases);
+
+    // The pictures of the boxes for sizes out of the common: 2E9 and 5E-5 for KH, 2E6 and 5E-4
+    // days.
+    for (const auto& [extreme, henry_constant, half_life] :
+         {std::tuple{Chemical{1.99F, 1.91F, 2e9F, 2e6F, "Extreme"}, "  2000E+06", " 20E+05"},
+          {Chemical{1.99F, 1.91F, 5e-5F, 5e-4F, "Extreme"}, " .5000E-04", "5.0E-04"}}) {
+        store = {};
+        chemical = extreme;
+        EXPECT_EQ(differences(run({}).screen(),
+                              header("Extreme", {"  1.990", "  1.910", henry_constant, half_life})),
+                  "");
+    }
 
     // The box has black bars above and below the items, and the program leaves in white on black.
     const test::Transcript shown = run({});
@@ -157,7 +188,7 @@ TEST_F(Screens, ChemicalFile) {
         {"the previous page", {"2", "p"}, listing + Shows{{25, 20, "                   "}}},
         {"refused",
          {"2", "3"},
-         listing + Shows{{25, 20, "Input out of range Press ENTER to continue "}}},
+         listing + Shows{{24, 64, "3"}, {25, 20, "Input out of range Press ENTER to continue "}}},
         {"chosen",
          {"2", "1"},
          {{1, 1, "Benzene"},
@@ -195,7 +226,10 @@ TEST_F(Screens, PropertyEntry) {
     };
     const std::vector<ScreenCase> cases{
         {"first menu", {"1"}, empty_header + first_menu},
-        {"a refused item", {"1", "5"}, empty_header + first_menu + property_out_of_range},
+        {"a refused item",
+         {"1", "5"},
+         empty_header + first_menu + property_out_of_range + Shows{{13, 28, "5"}}},
+        {"asked again", {"1", "5", enter}, empty_header + first_menu},
         {"name", {"1", "1"}, {{1, 10, "SAMPLE NAME        --> ", yellow, blue}}},
         {"molecular weight", to_identity, {{1, 1, "Mol. Wt or C to calculate it --> "}}},
         {"no molecular weight",
@@ -378,7 +412,8 @@ TEST_F(Screens, PropertyEntry) {
           {3, 60, "Log Koc"},
           {5, 25, " 100 "},
           {5, 40, " Ksom"},
-          {5, 60, " 2.2365"},
+          // log10(100 × 1.724)
+          {5, 60, " 2.236537 "},
           {6, 25, "NO MORE CHANGES"}}},
         {"a Koc corrected",
          to_kow + Inputs{"2", "2", "2", "0", "1", "100", "3", "1"},
@@ -417,7 +452,8 @@ TEST_F(Screens, PropertyEntry) {
         },
         cases);
 
-    // Each unit's label in the review, for a value of 1.
+    // Each unit's label in the review, for a value of 1, and what 1 is in the unit of the review
+    // (the molecular weight being 100).
     const Inputs to_koc = to_kow + Inputs{"2", "2", "2", "0", "1"};
     const Inputs to_bcf = to_kow + Inputs{"2", "2", "2", "0", "0", "1"};
     const struct {
@@ -425,27 +461,31 @@ TEST_F(Screens, PropertyEntry) {
         std::string_view unit_code;
         int column;
         std::string_view label;
+        std::string_view converted;
     } units[] = {
-        {to_vapour_pressure, "1", 40, " atmos"},
-        {to_vapour_pressure, "3", 40, " kilopascals"},
-        {to_vapour_pressure, "4", 40, " Bars"},
-        {to_vapour_pressure, "5", 40, "   psi"},
-        {to_solubility, "2", 40, " mmole/L"},
-        {to_solubility, "3", 40, " micromole/L"},
-        {to_solubility, "4", 40, " mole fraction"},
-        {to_kow, "1", 40, " Kow"},
-        {to_henry_constant, "1", 35, " atmos-m3 / mol"},
-        {to_henry_constant, "2", 35, " dimensionless"},
-        {to_henry_constant, "3", 35, " atmos-m3 water/m3 air)"},
-        {to_koc, "1", 40, " Koc"},
-        {to_koc, "2", 40, " log Koc"},
-        {to_koc, "4", 40, " log Ksom"},
-        {to_bcf, "2", 40, " log BCF"},
+        {to_vapour_pressure, "1", 40, " atmos", " 760 "},
+        {to_vapour_pressure, "3", 40, " kilopascals", " 7.501 "},
+        {to_vapour_pressure, "4", 40, " Bars", " 750.1 "},
+        {to_vapour_pressure, "5", 40, "   psi", " 51.72 "},
+        {to_solubility, "2", 40, " mmole/L", " 100 "},
+        {to_solubility, "3", 40, " micromole/L", " .1 "},
+        {to_solubility, "4", 40, " mole fraction", " 5551000 "},
+        {to_kow, "1", 40, " Kow", " 0 "},
+        {to_henry_constant, "1", 35, " atmos-m3 / mol", " 40.87463 "},
+        {to_henry_constant, "2", 35, " dimensionless", " 1 "},
+        // 1 / 55510 / 0.02446505
+        {to_henry_constant, "3", 35, " atmos-m3 water/m3 air)", " 7.363472E-04 "},
+        {to_koc, "1", 40, " Koc", " 0 "},
+        {to_koc, "2", 40, " log Koc", " 1 "},
+        {to_koc, "4", 40, " log Ksom", " 1.236537 "},
+        {to_bcf, "2", 40, " log BCF", " 1 "},
     };
     std::vector<ScreenCase> labels;
-    for (const auto& [entry, unit_code, column, label] : units) {
+    for (const auto& [entry, unit_code, column, label, converted] : units) {
         labels.push_back(
-            {label, entry + Inputs{"1", std::string{unit_code}}, {{5, column, label}}});
+            {label,
+             entry + Inputs{"1", std::string{unit_code}},
+             {{5, 20, " 1 "}, {5, 25, " 1 "}, {5, column, label}, {5, 60, converted}}});
     }
     test::expect_screens(
         [&](const Inputs& keys) {
@@ -457,8 +497,9 @@ TEST_F(Screens, PropertyEntry) {
     const std::vector<ScreenCase> replacing{
         {"data replaced",
          {"1", "1"},
-         header("Benzene") + first_menu +
-             Shows{{15, 20, "Are you sure you want to do this?", Color::light_red, blue},
+         status_header + first_menu +
+             Shows{{13, 28, "1"},
+                   {15, 20, "Are you sure you want to do this?", Color::light_red, blue},
                    {16, 20, "Your data entries will be lost and overwritten.", Color::light_red},
                    {17, 20, "If you want to edit the data use menu option 3.", Color::light_red},
                    {18, 20, "If you want to replace your data enter C(ontinue)", Color::light_red},
@@ -473,8 +514,31 @@ TEST_F(Screens, PropertyEntry) {
         replacing);
 }
 
-/// The worked example of `new_data`, as the EDIT & EVALUATION MENU shows it.
-const Shows evaluated_header = header("Test, pure", {"  2.007", "  0.375", " .5110", "      0"});
+/// The worked example of `new_data`, as the EDIT & EVALUATION MENU shows it. KH is that of 95 mm Hg
+/// over 1000 mg/L: 95 / (1000 × 298.15) × 16.04 × 100.
+const Shows evaluated_header =
+    header("Test, pure", {"  2.007", "  0.375", " .51108503", "      0"});
+
+/// Two vapour pressures, .05 and 15 mm Hg, the first below the size where the pictures change;
+/// two entered KH, .05 and .5; log Koc 2 and 3; log BCF 1 and 2. Ends at the evaluation menu.
+const Inputs second_data = Inputs{"1", "1", "Second", "100", "5.5", "80.1", "5"} +
+                           Inputs{"2", ".05", "2", "15", "2", "3"} + Inputs{"1", "1000", "1", "2"} +
+                           Inputs{"1", "2", "2", "2"} + Inputs{"2", ".05", "2", ".5", "2", "3"} +
+                           Inputs{"2", "2", "2", "3", "2", "3"} +
+                           Inputs{"2", "1", "2", "2", "2", "3"};
+
+/// Its means: log Koc (5 × 5 + 2.167 + 4 × 1.967) / 15; log BCF (5 × 3 + 5 × 0.375) / 15; KH
+/// (5 × .55 + 4 × (2.690E-4 + 8.070E-2)) / 18, the pairs being .05 and 15 mm Hg over 1000 mg/L.
+const Shows second_header = header("Second", {"  2.336", "  1.125", " .17077036", "      0"});
+
+/// A chemical that boils at 300 °C, without measured vapour pressures: its estimated vapour
+/// pressure, 760 e^-12.236 = .003684 mm Hg, and its solubility, .5 mg/L and 10^-5.49 × 100000 =
+/// .3236 mg/L from its log Kow of 6, are below the sizes where the pictures change. Its log Koc is
+/// (3.979 + 4 × 5.283) / 5; its log BCF 0.935 × 6 - 1.495; without any KH but that from the
+/// estimated vapour pressure, which is not weighed in, KH stays 0.
+const Inputs third_data = Inputs{"1", "1", "Third", "100", "5.5", "300", "5", "0"} +
+                          Inputs{"1", ".5", "1", "2"} + Inputs{"1", "6", "2", "2", "0", "0", "0"};
+const Shows third_header = header("Third", {"  5.023", "  4.115", "         0", "      0"});
 
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
@@ -504,7 +568,7 @@ TEST_F(Screens, EvaluationMenu) {
     const std::vector<ScreenCase> cases{
         {"menu", new_data, evaluated_header + evaluation_menu},
         {"a refused item", new_data + Inputs{"11"},
-         evaluated_header + evaluation_menu + property_out_of_range},
+         evaluated_header + evaluation_menu + property_out_of_range + Shows{{19, 46, "11"}}},
         {"vapour pressure", new_data + Inputs{"1"},
          evaluated_header +
              Shows{{6, 2, "[1] Name    Test, pure"},
@@ -684,6 +748,80 @@ TEST_F(Screens, EvaluationMenu) {
                    {12, 11, " 0.541   "},
                    {12, 61, " 0.541   "},
                    {25, 10, "Press ENTER to return to menu; [P] for first page "}}},
+        {"small vapour pressures", second_data + Inputs{"1"},
+         second_header +
+             Shows{{12, 2, "[5] V.P.(1)  = .50E-01"}, {13, 2, "[6] V.P.(2)  =   15.00"}}},
+        {"entered Koc values", second_data + Inputs{"3"},
+         second_header + Shows{{7, 1, "[1]  2.000  [2]  3.000  "}, {8, 61, " 2.500"}}},
+        {"entered BCF values", second_data + Inputs{"4"},
+         second_header + Shows{{8, 1, "[1] BCF(1) = 1.000 [2] BCF(2) = 2.000 "},
+                               {8, 65, " 1.500"},
+                               {12, 1, "  0.375  "},
+                               {12, 65, " 0.375"}}},
+        {"entered KH values", second_data + Inputs{"5"},
+         second_header + Shows{{8, 1, "[1] HEN(1) =.50E-01 [2] HEN(2) = 0.500  "},
+                               {8, 65, " 0.275"},
+                               {12, 1, " .269E-03 "},
+                               {13, 1, " .807E-01 "},
+                               {14, 65, ".405E-01"},
+                               {18, 1, "   0.541    "},
+                               {18, 65, "   0.541"}}},
+        {"small values, first page", second_data + Inputs{"7"},
+         second_header + Shows{{12, 1, "  .500E-01    15.000 "}, {12, 61, "   7.525"}}},
+        {"small values, second page", second_data + Inputs{"7", enter},
+         second_header + Shows{{6, 1, " 2.000     3.000    "},
+                               {6, 61, " 2.500    "},
+                               {12, 1, " 1.000     2.000    "},
+                               {12, 61, " 1.500  "}}},
+        {"small values, third page", second_data + Inputs{"7", enter, enter},
+         second_header + Shows{{7, 11, " .500E-01 0.500   "},
+                               {7, 61, " 0.275   "},
+                               {9, 1, "V.P.( 1 ) =  .269E-03"},
+                               {10, 1, "V.P.( 2 ) =  .807E-01"},
+                               {11, 61, " .405E-01"}}},
+        {"small estimates", third_data + Inputs{"1"},
+         third_header + Shows{{9, 2, "[4] Boil. Pt =  300  degrees C"},
+                              {10, 40, "V.P. =     .368E-02 mm Hg (calc)"}}},
+        {"small solubilities", third_data + Inputs{"2"},
+         third_header + Shows{{7, 1, "[1] Sol(1) = .50E+00 "},
+                              {7, 65, ".50E+00"},
+                              {10, 1, "  .324E+00"},
+                              {10, 65, ".32E+00"},
+                              {13, 1, "[2] Kow(1) = 6.000 "},
+                              {13, 65, " 6.000"}}},
+        {"from a large Kow", third_data + Inputs{"3"},
+         third_header + Shows{{11, 1, " 3.806     4.245     3.888    "},
+                              {11, 61, " 3.979   "},
+                              {14, 1,
+                               " 4.641     5.616     5.790     5.660     5.994     3.999    "
+                               " 5.283   "}}},
+        {"its BCF", third_data + Inputs{"4"},
+         third_header + Shows{{12, 1, "  4.115  "}, {12, 65, " 4.115"}}},
+        {"small estimates, first page", third_data + Inputs{"7"},
+         third_header + Shows{{8, 35, "V.P. =     .368E-02 mm Hg (Calc)"},
+                              {14, 1, "  .500E+00"},
+                              {14, 61, "  .500E+00"},
+                              {16, 1, "  .324E+00"},
+                              {16, 61, "  .324E+00"}}},
+        {"small estimates, third page", third_data + Inputs{"7", enter, enter},
+         third_header + Shows{{8, 20, "Henry's Law value from estimated V.P."},
+                              {9, 11, " .396E-01"},
+                              {9, 61, " .396E-01"}}},
+        // Without the .5, KH is (5 × .05 + 4 × (2.690E-4 + 8.070E-2)) / 13.
+        {"one small KH", second_data + Inputs{"5", enter, "3", "2"},
+         header("Second", {"  2.336", "  1.125", " .04414358", "      0"}) +
+             Shows{{8, 1, "[1] HEN(1) =.50E-01 "}, {8, 65, ".50E-01"}}},
+        {"one small vapour pressure",
+         second_data + Inputs{"1", "3", "6", enter, "4", "7"},
+         {{12, 1, "  .500E-01"}, {12, 61, ".500E-01"}}},
+        // A vapour pressure of .05 mm Hg over .5 mg/L gives KH .05 / (.5 × 298.15) × 16.04 × 100.
+        {"a small KH from the estimated vapour pressure",
+         third_data + Inputs{"1", "2", ".05", "2", "4", "5"},
+         header("Third", {"  5.023", "  4.115", " .53798425", "      0"}) +
+             Shows{{12, 1, "   0.538  "},
+                   {13, 65, "   0.538"},
+                   {17, 1, " .396E-01   "},
+                   {17, 65, ".396E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure"}}},
@@ -755,6 +893,62 @@ TEST_F(Screens, PropertyReport) {
         {46, 1, "\f"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), page), "");
+
+    // A vapour pressure keeps its picture on paper, however small.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"8"});
+    const Shows small_values{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =   0.171   HL-days= .000E+00   "},
+        {14, 1, "   0.050    15.000  "},
+        {14, 61, "  7.525"},
+        {25, 1, " 2.000     3.000    "},
+        {25, 61, " 2.500    "},
+        {34, 1, " 1.000     2.000    "},
+        {34, 61, " 1.500  "},
+        {40, 11, " .500E-01  0.500    "},
+        {40, 61, " 0.275   "},
+        {42, 1, "V.P.( 1 ) =  .269E-03 "},
+        {43, 1, "V.P.( 2 ) =  .807E-01 "},
+        {44, 61, "  .405E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_values), "");
+
+    // Without the 15 mm Hg, the mean is small too; KH is then (5 × .55 + 4 × 2.690E-4) / 14.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"1", "3", "6", enter, "4", "8"});
+    const Shows one_small_value{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =   0.197   HL-days= .000E+00   "},
+        {14, 1, "   0.050  "},
+        {14, 61, " .500E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_value), "");
+
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(second_data + Inputs{"5", enter, "3", "2", enter, "4", "8"});
+    const Shows one_small_henry_constant{
+        {3, 1, "LOG Koc=  2.336   LOG BCF=  1.125   KH =  .441E-01   HL-days= .000E+00   "},
+        {40, 11, " .500E-01 "},
+        {40, 61, "  .500E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_henry_constant), "");
+
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(third_data + Inputs{"8"});
+    const Shows small_estimates{
+        {3, 1, "LOG Koc=  5.023   LOG BCF=  4.115   KH =  .000E+00   HL-days= .000E+00   "},
+        {9, 35, "V.P. =     .368E-02 mm Hg (Calc)"},
+        {17, 1, " .500E+00"},
+        {17, 61, " .500E+00"},
+        {19, 1, " .324E+00"},
+        {19, 61, " .324E+00"},
+        {42, 11, " .396E-01 "},
+        {42, 61, "  .396E-01"},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), small_estimates), "");
 }
 
 TEST_F(Screens, RetardationAndDirectEdit) {
@@ -1045,33 +1239,39 @@ TEST_F(Screens, HalfLife) {
          {{1, 1, "Compound is Benzene"},
           {3, 30, "Enter molecular formula"},
           {5, 1, "# C ATOMS     --> "}}},
-        {"formula edited",
-         glucose,
-         {{1, 30, "Edit data"},
-          {2, 50, "# OXYGEN"},
-          {3, 30, "1. # C =  6 "},
-          {3, 50, " 12 "},
-          {4, 30, "2. # H =  12 "},
-          {4, 50, " 6 "},
-          {5, 30, "3. # N =  0 "},
-          {6, 30, "4. # S =  0 "},
-          {7, 30, "5. # P =  0 "},
-          {8, 30, "6. # Cl=  0 "},
-          {9, 30, "7. # F =  0 "},
-          {10, 30, "8. # Br=  0 "},
-          {11, 30, "9. # O =  6 "},
-          {11, 50, " 12 "},
-          {13, 1, "Do you want to make any changes? ? "}}},
+        {"formula edited", glucose,
+         blanks_before(30, 3, 11) + Shows{{1, 30, "Edit data"},
+                                          {2, 50, "# OXYGEN"},
+                                          {3, 30, "1. # C =  6 "},
+                                          {3, 50, " 12 "},
+                                          {4, 30, "2. # H =  12 "},
+                                          {4, 50, " 6 "},
+                                          {5, 30, "3. # N =  0 "},
+                                          {5, 50, " 0 "},
+                                          {6, 30, "4. # S =  0 "},
+                                          {6, 50, " 0 "},
+                                          {7, 30, "5. # P =  0 "},
+                                          {7, 50, " 0 "},
+                                          {8, 30, "6. # Cl=  0 "},
+                                          {8, 50, " 0 "},
+                                          {9, 30, "7. # F =  0 "},
+                                          {9, 50, " 0 "},
+                                          {10, 30, "8. # Br=  0 "},
+                                          {10, 50, " 0 "},
+                                          {11, 30, "9. # O =  6 "},
+                                          {11, 50, " 12 "},
+                                          {13, 1, "Do you want to make any changes? ? "}}},
         {"an atom changed", glucose + Inputs{"y", "2"}, {{15, 1, "# H --> ? "}}},
+        // ThOD = 12 oxygen atoms × 15.999 / 180.156; a BOD of .5 is 46.91856 % of it.
         {"oxygen demand",
          glucose + Inputs{"n", ".5", "5"},
          {{15, 1, "MWT =  180.156 "},
-          {15, 40, "ThOD =  1.06567"},
+          {15, 40, "ThOD =  1.065676 "},
           {17, 1, "BOD    --> ? .5"},
           {18, 1, "# DAYS --> ? 5"},
           {19, 1, "MWT   =  180.156 "},
-          {19, 40, "ThOD =  1.06567"},
-          {20, 1, "%ThOD =  46.9"},
+          {19, 40, "ThOD =  1.065676 "},
+          {20, 1, "%ThOD =  46.91856 "},
           {20, 40, "HL   =  5.47097  days"},
           {21, 1, "Press ENTER to return to main menu ? "}}},
         {"too much BOD",
@@ -1126,16 +1326,21 @@ TEST_F(Screens, HalfLife) {
           {4, 1, "RETARDATION MUST BE GREATER THAN OR EQUAL TO ONE"},
           {5, 1, "ENTER THE RETARDATION COEFFICIENT?"},
           {6, 1, "> "}}},
+        // 2 K0(β) e^(xs/2) norm × 10 lb/day / 40 ft × 16016.9, with xs = 100 and β = 50.00095,
+        // is 237.31805 mg/L.
         {"ground water",
          plume + Inputs{"300"},
-         {{15, 1, "Calculated concentration with no degradation is  237.3"},
+         {{15, 1, "Calculated concentration with no degradation is  237.318  mg/L"},
           {17, 1, "Measured concentration in mg/L after time  10000  days = "},
           {17, 60, "300"},
-          {23, 1, "Measured concentration must be = or <  237.3"},
+          {23, 1, "Measured concentration must be = or <  237.318 "},
           {23, 50, "Press ENTER to continue "}}},
+        // ln 2 × 10000 days / ln(237.318 / 1)
         {"its half-life",
-         plume + Inputs{"100"},
-         {{19, 1, "Half life is  8020."}, {22, 1, "Press ENTER to continue "}}},
+         plume + Inputs{"1"},
+         {{17, 60, "1"},
+          {19, 1, "Half life is  1267.318  days"},
+          {22, 1, "Press ENTER to continue "}}},
         {"a concentration",
          menu + Inputs{"6", "10", "100", "1990", "3", "1", "50", "1990", "3", "31"},
          {{1, 10, "Half-life is       10 Days"},
@@ -1180,46 +1385,68 @@ const Shows default_parameters{
     {13, 40, " 2 "},
 };
 
-/// The results of the default ecosystem from `row` on: its volumes, and the fixed texts.
+/// The results of the default ecosystem for benzene from `row` on. Of the 10¹⁰ m³ of the whole,
+/// the air takes 99.969 %, and with KH 0.225 it holds 99.854 % of the solute; 1.99 and 1.91 give
+/// Koc 97.72 and BCF 81.28, and the terms of sediment, fish, soil water and soil solids relative
+/// to the water's 1 are 0.0489, 8.13E-5, 0.00437 and 0.0428 (all by hand from the defaults).
 Shows ecosystem_results(int row) {
     return {
         {row, 10, "        AIR      WATER       SOIL      S WAT        SED       FISH"},
         {row + 1, 1, "VOLUME    .10000E+11 .30000E+07 .26250E+05 .13125E+05 .15012E+05 .30000E+01"},
-        {row + 2, 1, "% VOLUME "},
-        {row + 3, 1, "% SOLUTE "},
-        {row + 4, 1, "% SOLUTE "},
-        {row + 6, 20, "% Solute in   AIR        "},
-        {row + 7, 20, "% Solute in WATER + S WAT "},
-        {row + 8, 20, "% Solute in  SOIL +   SED "},
-        {row + 12, 1, "CONC IN AIR IS "},
-        {row + 12, 25, "  MICROGRAM / CUBIC METER"},
-        {row + 13, 1, "CONC IN WATER IS    "},
-        {row + 13, 30, " ppm"},
-        {row + 14, 1, "CONC IN SOIL IS     "},
-        {row + 14, 30, " ppm"},
-        {row + 15, 1, "CONC IN SEDIMENT IS "},
-        {row + 15, 30, " ppm"},
-        {row + 16, 1, "CONC IN FISH IS     "},
-        {row + 16, 30, " ppm"},
+        {row + 2, 1, "% VOLUME  .99969E+02 .29991E-01 .26242E-03 .13121E-03 .15007E-03 .29991E-07"},
+        {row + 3, 1, "% SOLUTE  .99854E+02 .13314E+00 .56922E-02 .58248E-03 .65106E-02 .10822E-04"},
+        {row + 4, 1, "% SOLUTE      99.854      0.133      0.006      0.001      0.007      0.000"},
+        {row + 6, 20, "% Solute in   AIR         99.9"},
+        {row + 7, 20, "% Solute in WATER + S WAT  0.1"},
+        {row + 8, 20, "% Solute in  SOIL +   SED  0.0"},
+        // 99.854 % of 200 kg in 10¹⁰ m³ of air is 19.97 µg/m³.
+        {row + 12, 1, "CONC IN AIR IS  2.00E+01  MICROGRAM / CUBIC METER"},
+        {row + 13, 1, "CONC IN WATER IS      0.00009 ppm"},
+        {row + 14, 1, "CONC IN SOIL IS       0.00017 ppm"},
+        {row + 15, 1, "CONC IN SEDIMENT IS   0.00035 ppm"},
+        {row + 16, 1, "CONC IN FISH IS       0.00721 ppm"},
     };
 }
 
-/// The two small ecosystems from `row` on, without their titles.
+/// The two small ecosystems of benzene from `row` on, without their titles and the volumes of the
+/// pond. In the soil, water, air and solids weigh 1, KH 0.225 and 5 × 97.72 × 2 % = 9.772: 9.09308
+/// % of the solute is in the water, and the air's 2.04594 % of 200 kg fills 25 % of 75000 m³ at
+/// 2.182E+05 µg/m³. In the pond, sediment, suspended sediment and fish weigh 0.04886, 3.909E-5
+/// and 8.128E-5 against the water's 1.
 Shows mini_ecosystems(int row) {
     return {
-        {row + 2, 23, "  AIR"},    {row + 2, 33, "WATER"},     {row + 2, 43, " SOIL"},
-        {row + 3, 1, " % volume"}, {row + 3, 25, "25%"},       {row + 3, 35, "25%"},
-        {row + 3, 45, "50%"},      {row + 4, 1, " % solute"},  {row + 6, 24, "ug./ m3"},
-        {row + 6, 37, "ppm"},      {row + 6, 47, "ppm"},       {row + 7, 1, "Conc."},
-        {row + 11, 23, "WATER"},   {row + 11, 33, "  SED"},    {row + 11, 43, "S SED"},
-        {row + 11, 53, " FISH"},   {row + 12, 1, " % volume"}, {row + 13, 1, " % solute"},
-        {row + 15, 25, "ppm"},     {row + 15, 35, "ppm"},      {row + 15, 45, "ppm"},
-        {row + 15, 55, "ppm"},     {row + 16, 1, "Conc"},
+        {row + 4, 20, "   2.04594   9.09308  88.86098"},
+        {row + 7, 20, "  2.182E+05   0.970   1.896"},
+        {row + 13, 20, "  95.33050   4.65803   0.00373   0.00775"},
+        {row + 16, 20, "   0.01907   0.07453   0.07453   1.54975"},
+        {row + 2, 23, "  AIR"},
+        {row + 2, 33, "WATER"},
+        {row + 2, 43, " SOIL"},
+        {row + 3, 1, " % volume"},
+        {row + 3, 25, "25%"},
+        {row + 3, 35, "25%"},
+        {row + 3, 45, "50%"},
+        {row + 4, 1, " % solute"},
+        {row + 6, 24, "ug./ m3"},
+        {row + 6, 37, "ppm"},
+        {row + 6, 47, "ppm"},
+        {row + 7, 1, "Conc."},
+        {row + 11, 23, "WATER"},
+        {row + 11, 33, "  SED"},
+        {row + 11, 43, "S SED"},
+        {row + 11, 53, " FISH"},
+        {row + 12, 1, " % volume"},
+        {row + 13, 1, " % solute"},
+        {row + 15, 25, "ppm"},
+        {row + 15, 35, "ppm"},
+        {row + 15, 45, "ppm"},
+        {row + 15, 55, "ppm"},
+        {row + 16, 1, "Conc"},
     };
 }
 
 TEST_F(Screens, Ecosystem) {
-    const Shows benzene_header = header("BENZENE", {"  1.990", "  1.910", " .2250000", "     10"});
+    const Shows benzene_header = header("BENZENE", {"  1.990", "  1.910", " .22500000", "     10"});
     const Shows ecosystem_menu{
         {8, 25, "  ECO SYSTEM EXAMINATION  ", black, white},
         {10, 20, " 1 - Enter new eco system parameters", yellow, blue},
@@ -1275,12 +1502,19 @@ TEST_F(Screens, Ecosystem) {
           {7, 1, " ENTER HEIGHT OF AIR COLUMN IN METERS"},
           {7, 40, "--> 0"},
           {8, 1, " ENTER PERCENT OF AREA UNDER WATER"},
+          {8, 40, "--> 0"},
           {9, 1, " ENTER AVERAGE WATER DEPTH IN METERS"},
+          {9, 40, "--> 0"},
           {10, 1, " ENTER LAKE SEDIMENT THICKNESS -  CM"},
+          {10, 40, "--> 0"},
           {11, 1, " ENTER SUSPENDED SEDIMENT - PPM"},
+          {11, 40, "--> 0"},
           {12, 1, " ENTER SEDIMENT ORGANIC CARBON - %"},
+          {12, 40, "--> 0"},
           {13, 1, " ENTER FISH CONCENTRATION IN PPM"},
+          {13, 40, "--> 0"},
           {14, 1, " ENTER DEPTH OF SOIL IN CM"},
+          {14, 40, "--> 0"},
           {15, 1, " ENTER SOIL ORGANIC CARBON - %"},
           {15, 40, "--> "}}},
         {"parameters", {"5", "2"}, edited},
@@ -1369,13 +1603,15 @@ TEST_F(Screens, GroundWater) {
     const std::vector<ScreenCase> cases{
         {"menu",
          {"4"},
-         empty_header + Shows{{10, 23, "  GROUND WATER CALCULATIONS  ", black, white},
-                              {12, 20, "1. Input or edit aquifer parameters", yellow, blue},
-                              {14, 20, "2. Input or edit landfill data", yellow, blue},
-                              {16, 20, "3. Calculate solute concentration", yellow, blue},
-                              {17, 20, "   at point (x,y) after time t days", yellow, blue},
-                              {19, 20, "4. Return to Main Menu", yellow, blue},
-                              {21, 23, "Choose option --> ", yellow, blue}}},
+         empty_header +
+             Shows{{10, 23, "  GROUND WATER CALCULATIONS  ", black, white},
+                   {12, 20, "1. Input or edit aquifer parameters", yellow, blue},
+                   {14, 20, "2. Input or edit landfill data", yellow, blue},
+                   {16, 20, "3. Calculate solute concentration", yellow, blue},
+                   {17, 20, "   at point (x,y) after time t days", yellow, blue},
+                   {19, 20, "4. Return to Main Menu", yellow, blue},
+                   {21, 23, "Choose option --> ", yellow, blue}} +
+             blank_rows({11, 13, 15, 18, 20})},
         {"a refused item", {"4", "6"}, value_out_of_range},
         {"coefficients",
          {"4", "1", "0", "1", "10", "1", "20", "0"},
@@ -1459,7 +1695,7 @@ TEST_F(Screens, GroundWater) {
           {8, 50, " --> 100"},
           {10, 10, "Mass injection rate in lb/day"},
           {10, 50, "  =  "},
-          {10, 57, " 8.365"}}},
+          {10, 57, " 8.365067 "}}},
         {"sources shown", stopping, source_block},
         {"a source changed",
          stopping + Inputs{"1", "4"},
@@ -1520,7 +1756,7 @@ TEST_F(Screens, GroundWater) {
           {16, 1, "Distance from source down gradient    1000  FEET"},
           {17, 1, "Distance from source across gradient  0  FEET"},
           {18, 1, "Time for plume migration (days)       10000  DAYS"},
-          {19, 1, "Concentration is                      237.3"},
+          {19, 1, "Concentration is                      237.318  mg/L"},
           {21, 1, "Press ENTER to continue or [P] for hard copy "}}},
     };
     test::expect_screens(
@@ -1550,7 +1786,7 @@ TEST_F(Screens, GroundWater) {
         {18, 1, "Distance from source down gradient    1000  FEET"},
         {19, 1, "Distance from source across gradient  0  FEET"},
         {20, 1, "Time for plume migration (days)       10000  DAYS"},
-        {22, 1, "Concentration is                      237.3"},
+        {22, 1, "Concentration is                      237.318  mg/L"},
         {23, 1, "\f"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), report), "");
@@ -1564,6 +1800,18 @@ TEST_F(Screens, LabelsOfThePictures) {
     for (int row = 3; row < 3 + static_cast<int>(legend.size()); ++row) {
         downwards.push_back({row, 1, legend.substr(row - 3, 1)});
     }
+    // "|-", then a tick every six columns, each labelled with a sixtieth of 3000 days for each
+    // column from the first.
+    std::string time_axis = "|-";
+    std::string time_labels;
+    for (int tick = 1; tick <= 61; tick += 6) {
+        time_axis += "--+---";
+        const std::string days = std::to_string((tick - 1) * 50);
+        time_labels += std::string(5 - days.size(), ' ') + days + " ";
+    }
+    // The concentrations up the axis: all well below 0.005 mg/L.
+    Shows concentrations;
+    for (int row = 2; row <= 22; ++row) concentrations.push_back({row, 2, "   0.00|"});
     const Inputs far_up_gradient =
         Inputs{"", "4", enter, "3"} + aquifer_entry + source_entry + Inputs{"-5000", enter, "g"};
     const std::vector<ScreenCase> cases{
@@ -1641,16 +1889,16 @@ TEST_F(Screens, LabelsOfThePictures) {
           {12, 9, "|"},
           {20, 1, "L"},
           {22, 9, "|"},
-          {23, 9, "|---+-----+---"},
-          {23, 71, "--+---"},
-          {24, 9, "    0 "},
-          {24, 15, "  300 "},
-          {24, 69, " 3000 "},
-          {5, 40, "Time = "},
-          {5, 58, " days"},
-          {6, 40, "Max conc. = "},
+          {23, 9, time_axis},
+          {24, 9, time_labels},
+          // Decaying with a half-life of 10 days, the plume at 1000 ft is at its steady
+          // 2 K0(β) e^(xs/2) norm × 10 lb/day / 40 ft × 16016.9 = 5.888293E-19 mg/L (by the
+          // rounded coefficients of K0, whose last digit is free) from the first time that
+          // (β - 2u) / √(4u) exceeds 3, with β = 97.116 and u = 25000 / t: at 810 days.
+          {5, 40, "Time =         810 days"},
+          {6, 40, "Max conc. =  5.888294E-19  mg/L"},
           {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
-        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards},
+        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards + concentrations},
         {"graph in colour",
          Inputs{"e", "4", enter} + to_plume_time + Inputs{"g", "0", "0"},
          {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )", yellow},
@@ -1774,6 +2022,7 @@ TEST_F(Screens, FiguresOfThePictures) {
 
 TEST_F(Screens, Help) {
     constexpr Color ink = white;
+    const std::string folder = sandbox.folder().string() + ",";
     const Shows menu{
         {1, 1, "╔══════════════════════════════════════════════════════════════════════════════╗",
          ink, blue},
@@ -1797,6 +2046,9 @@ TEST_F(Screens, Help) {
          {"h"},
          {{19, 1, "There are no available files"},
           {20, 1, "Looked for in the current folder, "},
+          {20, 35, folder},
+          {21, 1, "and in the data folder, "},
+          {21, 25, folder},
           {22, 1, "that VANTOREL_DATA names."},
           {23, 1, "Press ENTER to continue "}}},
     };
