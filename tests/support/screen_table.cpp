@@ -27,9 +27,19 @@ bool held_elsewhere(std::span<const Shown> shows, const Shown& shown, int column
     });
 }
 
-/// What a held text runs on into, where that is neither a blank, the end of its row nor held.
-std::string run_on(const Shown& shown, std::string_view after) {
-    return place_of(shown) + ": runs on into \"" + std::string{after} + "\"\n";
+/// Where the cells after a held text, `row` from `next` (counted from 1) on, are not blanks up to
+/// the next text of the table or the end of the row: what the text runs on into, else nothing.
+std::string run_on(const Shown& shown, std::string_view row, int next, std::span<const Shown> shows,
+                   const std::function<int(const Shown&)>& width) {
+    if (shown.open_ended) return {};
+    for (int column = next; column <= static_cast<int>(row.size()); ++column) {
+        if (held_elsewhere(shows, shown, column, width)) return {};
+        if (row[column - 1] == ' ') continue;
+        std::string_view after = row.substr(static_cast<std::size_t>(next - 1));
+        after = after.substr(0, after.find_last_not_of(' ') + 1);
+        return place_of(shown) + ": runs on into \"" + to_utf8(after) + "\"\n";
+    }
+    return {};
 }
 
 int cells_of(const Shown& shown) {
@@ -56,14 +66,10 @@ std::string difference(const Screen& screen, const Shown& shown, std::span<const
             return place_of(shown) + ": on background " + color_name(cell.background) + ", not " +
                    color_name(*shown.background) + "\n";
     }
-    const int next = shown.column + static_cast<int>(wanted.size());
-    if (shown.open_ended || next > screen.columns() ||
-        screen.cell(shown.row, next).shown() == ' ' || held_elsewhere(shows, shown, next, cells_of))
-        return {};
-    std::string after;
-    for (int column = next; column <= screen.columns(); ++column)
-        after += screen.cell(shown.row, column).shown();
-    return run_on(shown, to_utf8(after.substr(0, after.find_last_not_of(' ') + 1)));
+    std::string row;
+    for (int column = 1; column <= screen.columns(); ++column)
+        row += screen.cell(shown.row, column).shown();
+    return run_on(shown, row, shown.column + static_cast<int>(wanted.size()), shows, cells_of);
 }
 
 }  // namespace
@@ -82,13 +88,13 @@ std::string differences(std::span<const std::string> lines, std::span<const Show
                                      : std::string{};
         const auto start = static_cast<std::size_t>(shown.column - 1);
         const std::string there = start < line.size() ? line.substr(start, shown.text.size()) : "";
-        const std::size_t next = start + shown.text.size();
         const auto bytes = [](const Shown& each) { return static_cast<int>(each.text.size()); };
-        if (shown.column < 1 || there != shown.text)
+        if (shown.column < 1 || there != shown.text) {
             found += place_of(shown) + ": shows \"" + there + "\"\n";
-        else if (!shown.open_ended && next < line.size() && line[next] != ' ' &&
-                 !held_elsewhere(shows, shown, static_cast<int>(next) + 1, bytes))
-            found += run_on(shown, line.substr(next));
+        } else {
+            found += run_on(shown, line, shown.column + static_cast<int>(shown.text.size()), shows,
+                            bytes);
+        }
     }
     return found;
 }

@@ -15,9 +15,9 @@
 namespace vantorel::test {
 
 /// A text that must stand at a place, counted from 1, in UTF-8. Where colours are given, every
-/// character of the text that is not a blank must be in them. What follows it on its row must be
-/// held too: the next cell is a blank, the end of the row, or part of another text of the table,
-/// unless `open_ended` says that what comes next is not held there (a typed answer, the clock).
+/// character of the text that is not a blank must be in them. What follows it on its row is held
+/// too: blanks up to the next text of the table or to the end of the row, unless `open_ended` says
+/// that what comes next cannot be held (the clock).
 struct Shown {
     int row = 1;
     int column = 1;
