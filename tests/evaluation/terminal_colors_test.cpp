@@ -227,6 +227,7 @@ TEST_F(TerminalColors, OfWholeScreensInEachScheme) {
             {4, 59, "  33.33", look.alarm_ink, look.alarm_paper},
             {4, 66, " % ", text, look.heading_paper},
             {5, 1, "Sum cations    =     1.9999", text, look.page},
+            {5, 40, "Sum anions     =     1.0000", text, look.page},
             {24, 1, "Press ENTER to continue ", text, look.page},
         };
         EXPECT_EQ(differences(received(scheme, checks), checks_screen), "")
@@ -280,7 +281,7 @@ TEST_F(TerminalColors, OfThePicturesLabels) {
          comparison,
          {{24, 8, "Na", yellow, black},
           {24, 36, "  mg/L", yellow, black},
-          {4, 34, "Limestone", white, black, true},
+          {4, 34, "Limestone", white, black},
           {1, 71, "TDS    PPM", white, black}}},
     };
     for (const PictureCase& each : cases) {
@@ -289,7 +290,11 @@ TEST_F(TerminalColors, OfThePicturesLabels) {
                 draw_plots(console, {.graphics = Graphics::ega}, each.selector);
             },
             {});
-        EXPECT_EQ(differences(as_received(run.screen()), each.labels), "") << each.name;
+        // The strokes that may follow a label on its row reach the terminal as braille, and
+        // are held by their pixels elsewhere.
+        std::vector<Shown> labels = each.labels;
+        for (Shown& label : labels) label.open_ended = true;
+        EXPECT_EQ(differences(as_received(run.screen()), labels), "") << each.name;
     }
 }
 

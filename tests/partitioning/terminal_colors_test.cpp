@@ -47,7 +47,11 @@ TEST_F(Brantix, PictureLabelsReachTheTerminalInTheirColours) {
         store = {};
         chemical = benzene;
         const Screen shown = test::as_received(start(each.keys).screen());
-        EXPECT_EQ(test::differences(shown, each.labels), "") << each.name;
+        // The strokes that may follow a label on its row reach the terminal as braille, and
+        // are held by their pixels elsewhere.
+        std::vector<Shown> labels = each.labels;
+        for (Shown& label : labels) label.open_ended = true;
+        EXPECT_EQ(test::differences(shown, labels), "") << each.name;
     }
 }
 
