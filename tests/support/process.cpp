@@ -24,7 +24,13 @@ constexpr std::size_t chunk_size = 4096;
 [[noreturn]] void become(std::vector<std::string> command) {
     std::vector<char*> arguments(command.size() + 1);
     for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
-    for (const int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP}) std::signal(signal, SIG_DFL);
+    // As from a terminal's shell, whatever the tests were started under: nohup, for one, leaves
+    // SIGHUP ignored, and a program keeps an ignored signal ignored.
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP})
+        std::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::execvp(arguments[0], arguments.data());
     ::_exit(127);
 }
