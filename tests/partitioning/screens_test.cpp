@@ -781,6 +781,8 @@ TEST_F(Screens, EvaluationMenu) {
                                {11, 61, " .405E-01"}}},
         {"small estimates", third_data + Inputs{"1"},
          third_header + Shows{{9, 2, "[4] Boil. Pt =  300  degrees C"},
+                              // From the molecular weight of 100: 10^2.6 - 273.15 °C.
+                              {9, 40, "B.Pt =  124.96 (Calc)"},
                               {10, 40, "V.P. =     .368E-02 mm Hg (calc)"}}},
         {"small solubilities", third_data + Inputs{"2"},
          third_header + Shows{{7, 1, "[1] Sol(1) = .50E+00 "},
@@ -824,7 +826,7 @@ TEST_F(Screens, EvaluationMenu) {
                    {17, 65, ".396E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
-         {{11, 1, "--------------------Entered vapor pressure"}}},
+         {{11, 1, "--------------------Entered vapor pressure in mm Hg--------------------"}}},
     };
     test::expect_screens(
         [&](const Inputs& keys) {
@@ -1023,48 +1025,66 @@ TEST_F(Screens, RetardationAndDirectEdit) {
 
 TEST_F(Screens, StructureEditor) {
     const Inputs to_editor = to_retardation_menu + Inputs{"1", "6"};
-    const Shows frame{
-        {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
-        {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
-        {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
-        {3, 1, "A", white},
-        {3, 64, "A", white},
-        {12, 1, "J", white},
-        {12, 64, "J", white},
-        {22, 1, "T", white},
-        {22, 64, "T", white},
-        {2, 67, "0   ", yellow},
-        {3, 67, "1  H", yellow},
-        {4, 67, "2  C", yellow},
-        {5, 67, "3  O", yellow},
-        {6, 67, "4  N", yellow},
-        {7, 67, "5  S", yellow},
-        {8, 67, "6  P", yellow},
-        {9, 67, "7  X", yellow},
-        {10, 67, "8  -", yellow},
-        {11, 67, "9  |", yellow},
-        {12, 67, "10 \\", yellow},
-        {13, 67, "11 /", yellow},
-        {14, 67, "12 =", yellow},
-        {15, 67, "13 ≡", yellow},
-        {16, 67, "14 BENZENE-C6", yellow},
-        {17, 67, "15 CHAIN-C1", yellow},
-        {18, 67, "16 ALKYL", yellow},
-        {19, 67, "17 NO CHANGE", yellow},
-        {21, 67, "ESC ", blue},
-        {21, 71, "FOR CALC", Color::red},
-        {22, 67, "*", blue},
-        {22, 68, " TO RESTART", Color::red},
-        {23, 67, "#", blue},
-        {23, 68, " HELP", Color::red},
+    // The letters of the rows, A to T, at both sides of the grid.
+    const auto row_letters = [](std::optional<Color> colour) {
+        static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRST";
+        Shows shows;
+        for (int row = 3; row <= 22; ++row) {
+            shows.push_back({row, 1, letters.substr(row - 3, 1), colour});
+            shows.push_back({row, 64, letters.substr(row - 3, 1), colour});
+        }
+        return shows;
     };
+    const Shows frame =
+        row_letters(white) +
+        Shows{
+            {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
+            {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+            {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+            {2, 67, "0   ", yellow},
+            {3, 67, "1  H", yellow},
+            {4, 67, "2  C", yellow},
+            {5, 67, "3  O", yellow},
+            {6, 67, "4  N", yellow},
+            {7, 67, "5  S", yellow},
+            {8, 67, "6  P", yellow},
+            {9, 67, "7  X", yellow},
+            {10, 67, "8  -", yellow},
+            {11, 67, "9  |", yellow},
+            {12, 67, "10 \\", yellow},
+            {13, 67, "11 /", yellow},
+            {14, 67, "12 =", yellow},
+            {15, 67, "13 ≡", yellow},
+            {16, 67, "14 BENZENE-C6", yellow},
+            {17, 67, "15 CHAIN-C1", yellow},
+            {18, 67, "16 ALKYL", yellow},
+            {19, 67, "17 NO CHANGE", yellow},
+            {21, 67, "ESC ", blue},
+            {21, 71, "FOR CALC", Color::red},
+            {22, 67, "*", blue},
+            {22, 68, " TO RESTART", Color::red},
+            {23, 67, "#", blue},
+            {23, 68, " HELP", Color::red},
+        };
     // The benzene skeleton, its anchor five rows down and ten columns across.
     const Shows benzene_ring{
-        {8, 30, "H", Color::green},  {9, 30, "C", Color::light_blue},
-        {10, 28, "/", yellow},       {10, 32, "=", yellow},
-        {11, 24, "H", Color::green}, {11, 26, "C", Color::light_blue},
-        {12, 26, "=", yellow},       {12, 34, "|", yellow},
-        {13, 36, "H", Color::green}, {14, 28, "\\", yellow},
+        {8, 30, "H", Color::green},
+        {9, 30, "C", Color::light_blue},
+        {10, 28, "/", yellow},
+        {10, 32, "=", yellow},
+        {11, 24, "H", Color::green},
+        {11, 26, "C", Color::light_blue},
+        {11, 34, "C", Color::light_blue},
+        {11, 36, "H", Color::green},
+        {12, 26, "=", yellow},
+        {12, 34, "|", yellow},
+        {13, 24, "H", Color::green},
+        {13, 26, "C", Color::light_blue},
+        {13, 34, "C", Color::light_blue},
+        {13, 36, "H", Color::green},
+        {14, 28, "\\", yellow},
+        {14, 32, "=", yellow},
+        {15, 30, "C", Color::light_blue},
         {16, 30, "H", Color::green},
     };
     const std::vector<ScreenCase> cases{
@@ -1114,15 +1134,26 @@ TEST_F(Screens, StructureEditor) {
          {{1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", yellow, black},
           {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", yellow, black},
           {3, 1, "A", yellow},
+          {3, 64, "A", yellow},
+          {3, 67, "1  H", yellow},
           {22, 64, "T", yellow},
+          {22, 67, "*", blue},
+          {22, 68, " TO RESTART", Color::red},
+          {23, 67, "#", blue},
+          {23, 68, " HELP", Color::red},
           {9, 30, "C", Color::light_blue},
+          {9, 64, "G", yellow},
+          {9, 67, "7  X", yellow},
           {24, 1, "ROW: A-T --> ", yellow}}},
         {"a column",
          to_skeleton_menu + Inputs{"1", 'c'},
          {{24, 1, "ROW: A-T --> C", yellow}, {24, 25, "COLUMN: 1-30 --> ", yellow}}},
         {"a code",
          to_skeleton_menu + Inputs{"1", 'c', "3"},
-         {{5, 8, "*", Color::bright_white}, {24, 50, "ATOM OR BOND: 0 - 17 --> ", yellow}}},
+         {{5, 8, "*", Color::bright_white},
+          {5, 64, "C"},
+          {5, 67, "3  O", yellow},
+          {24, 50, "ATOM OR BOND: 0 - 17 --> ", yellow}}},
         {"a chain",
          to_skeleton_menu + Inputs{"1", 'c', "3", "15"},
          {{25, 50, "# C ATOMS 1-14 ", yellow}}},
