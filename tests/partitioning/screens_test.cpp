@@ -1212,6 +1212,15 @@ TEST_F(Screens, HalfLife) {
     const Inputs field_form = menu + Inputs{"4", "10", "100", "1990", "3", "1"};
     const Inputs plume = menu + Inputs{"5", ".5", "1"} + aquifer_entry + Inputs{"n"} +
                          source_entry + Inputs{"5", "1000", "0", "10000"};
+    // The sides of the units box, at columns 15 and 55.
+    const auto box_sides = [](int first, int last) {
+        Shows shows;
+        for (int row = first; row <= last; ++row) {
+            shows.push_back({row, 15, "│", Color::light_cyan});
+            shows.push_back({row, 55, "│", Color::light_cyan});
+        }
+        return shows;
+    };
     const std::vector<ScreenCase> cases{
         {"title",
          {"3"},
@@ -1233,23 +1242,26 @@ TEST_F(Screens, HalfLife) {
         {"a refused item", menu + Inputs{"8"}, value_out_of_range},
         {"in white on black",
          {"3", "KARV"},
-         {{2, 20, "Last half life is", Color::bright_white, black}}},
-        {"units",
-         menu + Inputs{"1"},
-         {{1, 15, "┌───────────────────────────────────────┐", Color::light_cyan},
-          {2, 15, "│", Color::light_cyan},
-          {2, 20, "UNITS FOR HALF-LIFE", yellow},
-          {2, 55, "│", Color::light_cyan},
-          {3, 15, "├───────────────────────────────────────┤", Color::light_cyan},
-          {5, 20, "1 - years", yellow},
-          {6, 20, "2 - days", yellow},
-          {7, 20, "3 - hours", yellow},
-          {8, 20, "4 - minutes", yellow},
-          {9, 20, "5 - seconds", yellow},
-          {16, 15, "│", Color::light_cyan},
-          {17, 15, "├───────────────────────────────────────┤", Color::light_cyan},
-          {18, 24, "Choose option --> ", yellow},
-          {19, 15, "└───────────────────────────────────────┘", Color::light_cyan}}},
+         {{2, 20, "Last half life is        10 days", Color::bright_white, black}}},
+        {"units", menu + Inputs{"1"},
+         box_sides(4, 15) +
+             Shows{{1, 15, "┌───────────────────────────────────────┐", Color::light_cyan},
+                   {2, 15, "│", Color::light_cyan},
+                   {2, 20, "UNITS FOR HALF-LIFE", yellow},
+                   {2, 55, "│", Color::light_cyan},
+                   {3, 15, "├───────────────────────────────────────┤", Color::light_cyan},
+                   {5, 20, "1 - years", yellow},
+                   {6, 20, "2 - days", yellow},
+                   {7, 20, "3 - hours", yellow},
+                   {8, 20, "4 - minutes", yellow},
+                   {9, 20, "5 - seconds", yellow},
+                   {16, 15, "│", Color::light_cyan},
+                   {16, 55, "│", Color::light_cyan},
+                   {18, 15, "│", Color::light_cyan},
+                   {18, 55, "│", Color::light_cyan},
+                   {17, 15, "├───────────────────────────────────────┤", Color::light_cyan},
+                   {18, 24, "Choose option --> ", yellow},
+                   {19, 15, "└───────────────────────────────────────┘", Color::light_cyan}}},
         {"a half-life refused",
          menu + Inputs{"1", "3", "0"},
          {{20, 20, "Enter half-life in hours"},
