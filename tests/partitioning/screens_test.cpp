@@ -2105,7 +2105,9 @@ TEST_F(Screens, Help) {
           {21, 1, "and in the data folder, "},
           {21, 25, folder},
           {22, 1, "that VANTOREL_DATA names."},
-          {23, 1, "Press ENTER to continue "}}},
+          {23, 1, "Press ENTER to continue "},
+          // The main menu's line stays, the screen not being cleared.
+          {23, 45, "Enter [H] for help menu"}}},
     };
     sandbox.set("VANTOREL_DATA", sandbox.folder().string());
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
@@ -2119,7 +2121,9 @@ TEST_F(Screens, Help) {
         {"menu", {"h"}, menu},
         {"a refused answer",
          {"h", "q"},
-         menu + Shows{{24, 10, "Entry not a menu option "}, {24, 40, "Press ENTER to continue "}}},
+         menu + Shows{{7, 47, "q"},
+                      {24, 10, "Entry not a menu option "},
+                      {24, 40, "Press ENTER to continue "}}},
         {"a topic",
          {"h", "a"},
          {{2, 1, "The first text.", ink, blue},
