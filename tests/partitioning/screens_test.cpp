@@ -781,6 +781,8 @@ TEST_F(Screens, EvaluationMenu) {
                                {11, 61, " .405E-01"}}},
         {"small estimates", third_data + Inputs{"1"},
          third_header + Shows{{9, 2, "[4] Boil. Pt =  300  degrees C"},
+                              // From the molecular weight of 100: 10^2.6 - 273.15 °C.
+                              {9, 40, "B.Pt =  124.96 (Calc)"},
                               {10, 40, "V.P. =     .368E-02 mm Hg (calc)"}}},
         {"small solubilities", third_data + Inputs{"2"},
          third_header + Shows{{7, 1, "[1] Sol(1) = .50E+00 "},
@@ -824,7 +826,7 @@ TEST_F(Screens, EvaluationMenu) {
                    {17, 65, ".396E-01"}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
-         {{11, 1, "--------------------Entered vapor pressure"}}},
+         {{11, 1, "--------------------Entered vapor pressure in mm Hg--------------------"}}},
     };
     test::expect_screens(
         [&](const Inputs& keys) {
@@ -1023,48 +1025,66 @@ TEST_F(Screens, RetardationAndDirectEdit) {
 
 TEST_F(Screens, StructureEditor) {
     const Inputs to_editor = to_retardation_menu + Inputs{"1", "6"};
-    const Shows frame{
-        {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
-        {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
-        {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
-        {3, 1, "A", white},
-        {3, 64, "A", white},
-        {12, 1, "J", white},
-        {12, 64, "J", white},
-        {22, 1, "T", white},
-        {22, 64, "T", white},
-        {2, 67, "0   ", yellow},
-        {3, 67, "1  H", yellow},
-        {4, 67, "2  C", yellow},
-        {5, 67, "3  O", yellow},
-        {6, 67, "4  N", yellow},
-        {7, 67, "5  S", yellow},
-        {8, 67, "6  P", yellow},
-        {9, 67, "7  X", yellow},
-        {10, 67, "8  -", yellow},
-        {11, 67, "9  |", yellow},
-        {12, 67, "10 \\", yellow},
-        {13, 67, "11 /", yellow},
-        {14, 67, "12 =", yellow},
-        {15, 67, "13 ≡", yellow},
-        {16, 67, "14 BENZENE-C6", yellow},
-        {17, 67, "15 CHAIN-C1", yellow},
-        {18, 67, "16 ALKYL", yellow},
-        {19, 67, "17 NO CHANGE", yellow},
-        {21, 67, "ESC ", blue},
-        {21, 71, "FOR CALC", Color::red},
-        {22, 67, "*", blue},
-        {22, 68, " TO RESTART", Color::red},
-        {23, 67, "#", blue},
-        {23, 68, " HELP", Color::red},
+    // The letters of the rows, A to T, at both sides of the grid.
+    const auto row_letters = [](std::optional<Color> colour) {
+        static constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRST";
+        Shows shows;
+        for (int row = 3; row <= 22; ++row) {
+            shows.push_back({row, 1, letters.substr(row - 3, 1), colour});
+            shows.push_back({row, 64, letters.substr(row - 3, 1), colour});
+        }
+        return shows;
     };
+    const Shows frame =
+        row_letters(white) +
+        Shows{
+            {1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", white, black},
+            {2, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+            {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", white, black},
+            {2, 67, "0   ", yellow},
+            {3, 67, "1  H", yellow},
+            {4, 67, "2  C", yellow},
+            {5, 67, "3  O", yellow},
+            {6, 67, "4  N", yellow},
+            {7, 67, "5  S", yellow},
+            {8, 67, "6  P", yellow},
+            {9, 67, "7  X", yellow},
+            {10, 67, "8  -", yellow},
+            {11, 67, "9  |", yellow},
+            {12, 67, "10 \\", yellow},
+            {13, 67, "11 /", yellow},
+            {14, 67, "12 =", yellow},
+            {15, 67, "13 ≡", yellow},
+            {16, 67, "14 BENZENE-C6", yellow},
+            {17, 67, "15 CHAIN-C1", yellow},
+            {18, 67, "16 ALKYL", yellow},
+            {19, 67, "17 NO CHANGE", yellow},
+            {21, 67, "ESC ", blue},
+            {21, 71, "FOR CALC", Color::red},
+            {22, 67, "*", blue},
+            {22, 68, " TO RESTART", Color::red},
+            {23, 67, "#", blue},
+            {23, 68, " HELP", Color::red},
+        };
     // The benzene skeleton, its anchor five rows down and ten columns across.
     const Shows benzene_ring{
-        {8, 30, "H", Color::green},  {9, 30, "C", Color::light_blue},
-        {10, 28, "/", yellow},       {10, 32, "=", yellow},
-        {11, 24, "H", Color::green}, {11, 26, "C", Color::light_blue},
-        {12, 26, "=", yellow},       {12, 34, "|", yellow},
-        {13, 36, "H", Color::green}, {14, 28, "\\", yellow},
+        {8, 30, "H", Color::green},
+        {9, 30, "C", Color::light_blue},
+        {10, 28, "/", yellow},
+        {10, 32, "=", yellow},
+        {11, 24, "H", Color::green},
+        {11, 26, "C", Color::light_blue},
+        {11, 34, "C", Color::light_blue},
+        {11, 36, "H", Color::green},
+        {12, 26, "=", yellow},
+        {12, 34, "|", yellow},
+        {13, 24, "H", Color::green},
+        {13, 26, "C", Color::light_blue},
+        {13, 34, "C", Color::light_blue},
+        {13, 36, "H", Color::green},
+        {14, 28, "\\", yellow},
+        {14, 32, "=", yellow},
+        {15, 30, "C", Color::light_blue},
         {16, 30, "H", Color::green},
     };
     const std::vector<ScreenCase> cases{
@@ -1114,15 +1134,26 @@ TEST_F(Screens, StructureEditor) {
          {{1, 3, " 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2 3", yellow, black},
           {23, 3, " 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0", yellow, black},
           {3, 1, "A", yellow},
+          {3, 64, "A", yellow},
+          {3, 67, "1  H", yellow},
           {22, 64, "T", yellow},
+          {22, 67, "*", blue},
+          {22, 68, " TO RESTART", Color::red},
+          {23, 67, "#", blue},
+          {23, 68, " HELP", Color::red},
           {9, 30, "C", Color::light_blue},
+          {9, 64, "G", yellow},
+          {9, 67, "7  X", yellow},
           {24, 1, "ROW: A-T --> ", yellow}}},
         {"a column",
          to_skeleton_menu + Inputs{"1", 'c'},
          {{24, 1, "ROW: A-T --> C", yellow}, {24, 25, "COLUMN: 1-30 --> ", yellow}}},
         {"a code",
          to_skeleton_menu + Inputs{"1", 'c', "3"},
-         {{5, 8, "*", Color::bright_white}, {24, 50, "ATOM OR BOND: 0 - 17 --> ", yellow}}},
+         {{5, 8, "*", Color::bright_white},
+          {5, 64, "C"},
+          {5, 67, "3  O", yellow},
+          {24, 50, "ATOM OR BOND: 0 - 17 --> ", yellow}}},
         {"a chain",
          to_skeleton_menu + Inputs{"1", 'c', "3", "15"},
          {{25, 50, "# C ATOMS 1-14 ", yellow}}},
@@ -1181,6 +1212,15 @@ TEST_F(Screens, HalfLife) {
     const Inputs field_form = menu + Inputs{"4", "10", "100", "1990", "3", "1"};
     const Inputs plume = menu + Inputs{"5", ".5", "1"} + aquifer_entry + Inputs{"n"} +
                          source_entry + Inputs{"5", "1000", "0", "10000"};
+    // The sides of the units box, at columns 15 and 55.
+    const auto box_sides = [](int first, int last) {
+        Shows shows;
+        for (int row = first; row <= last; ++row) {
+            shows.push_back({row, 15, "│", Color::light_cyan});
+            shows.push_back({row, 55, "│", Color::light_cyan});
+        }
+        return shows;
+    };
     const std::vector<ScreenCase> cases{
         {"title",
          {"3"},
@@ -1202,23 +1242,26 @@ TEST_F(Screens, HalfLife) {
         {"a refused item", menu + Inputs{"8"}, value_out_of_range},
         {"in white on black",
          {"3", "KARV"},
-         {{2, 20, "Last half life is", Color::bright_white, black}}},
-        {"units",
-         menu + Inputs{"1"},
-         {{1, 15, "┌───────────────────────────────────────┐", Color::light_cyan},
-          {2, 15, "│", Color::light_cyan},
-          {2, 20, "UNITS FOR HALF-LIFE", yellow},
-          {2, 55, "│", Color::light_cyan},
-          {3, 15, "├───────────────────────────────────────┤", Color::light_cyan},
-          {5, 20, "1 - years", yellow},
-          {6, 20, "2 - days", yellow},
-          {7, 20, "3 - hours", yellow},
-          {8, 20, "4 - minutes", yellow},
-          {9, 20, "5 - seconds", yellow},
-          {16, 15, "│", Color::light_cyan},
-          {17, 15, "├───────────────────────────────────────┤", Color::light_cyan},
-          {18, 24, "Choose option --> ", yellow},
-          {19, 15, "└───────────────────────────────────────┘", Color::light_cyan}}},
+         {{2, 20, "Last half life is        10 days", Color::bright_white, black}}},
+        {"units", menu + Inputs{"1"},
+         box_sides(4, 15) +
+             Shows{{1, 15, "┌───────────────────────────────────────┐", Color::light_cyan},
+                   {2, 15, "│", Color::light_cyan},
+                   {2, 20, "UNITS FOR HALF-LIFE", yellow},
+                   {2, 55, "│", Color::light_cyan},
+                   {3, 15, "├───────────────────────────────────────┤", Color::light_cyan},
+                   {5, 20, "1 - years", yellow},
+                   {6, 20, "2 - days", yellow},
+                   {7, 20, "3 - hours", yellow},
+                   {8, 20, "4 - minutes", yellow},
+                   {9, 20, "5 - seconds", yellow},
+                   {16, 15, "│", Color::light_cyan},
+                   {16, 55, "│", Color::light_cyan},
+                   {18, 15, "│", Color::light_cyan},
+                   {18, 55, "│", Color::light_cyan},
+                   {17, 15, "├───────────────────────────────────────┤", Color::light_cyan},
+                   {18, 24, "Choose option --> ", yellow},
+                   {19, 15, "└───────────────────────────────────────┘", Color::light_cyan}}},
         {"a half-life refused",
          menu + Inputs{"1", "3", "0"},
          {{20, 20, "Enter half-life in hours"},
@@ -1683,7 +1726,8 @@ TEST_F(Screens, GroundWater) {
          aquifer + Inputs{"2", "1", "1", "0", "-1"},
          {{6, 50, " --> -1"},
           {7, 20, "Value out of range"},
-          {8, 10, "ENTER MASS INJECTION RATE (LB/DAY)"}}},
+          {8, 10, "ENTER MASS INJECTION RATE (LB/DAY)"},
+          {8, 50, " --> "}}},
         {"an end refused",
          aquifer + Inputs{"2", "1", "1", "0", "10", "-1"},
          {{11, 20, "THE TIME THE SOURCE STOPS MUST BE POSITIVE"}}},
@@ -1885,9 +1929,12 @@ TEST_F(Screens, LabelsOfThePictures) {
          {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )"},
           {2, 9, "|"},
           {3, 1, "C"},
+          {3, 2, "   0.00|"},
           {4, 1, "o"},
+          {4, 2, "   0.00|"},
           {12, 9, "|"},
           {20, 1, "L"},
+          {20, 2, "   0.00|"},
           {22, 9, "|"},
           {23, 9, time_axis},
           {24, 9, time_labels},
@@ -1899,12 +1946,19 @@ TEST_F(Screens, LabelsOfThePictures) {
           {6, 40, "Max conc. =  5.88829", {}, {}, true},
           {6, 61, "E-19  mg/L"},
           {25, 24, "Time in days    (PRESS <RETURN> TO CONTINUE)"}}},
-        {"graph legend", plume_graph + Inputs{"0", "0"}, downwards + concentrations},
+        {"graph legend", plume_graph + Inputs{"0", "0"},
+         downwards + concentrations +
+             Shows{{5, 40, "Time =         900 days"},
+                   {6, 40, "Max conc. =  5.88829", {}, {}, true},
+                   {6, 61, "E-19  mg/L"}}},
         {"graph in colour",
          Inputs{"e", "4", enter} + to_plume_time + Inputs{"g", "0", "0"},
          {{1, 11, "Time vs Concentration   Point: (X =  1000  ft, Y =  0  ft )", yellow},
           {5, 40, "Time = ", white},
-          {6, 40, "Max conc. = ", white}}},
+          {5, 47, "        900 days"},
+          {6, 40, "Max conc. = ", white},
+          {6, 52, " 5.88829", {}, {}, true},
+          {6, 61, "E-19  mg/L"}}},
         {"graph of no change",
          far_up_gradient + Inputs{"0", "3000"},
          {{2, 1, "NO CHANGE IN CONCENTRATION SO THERE IS NOTHING TO GRAPH"},
@@ -2051,7 +2105,9 @@ TEST_F(Screens, Help) {
           {21, 1, "and in the data folder, "},
           {21, 25, folder},
           {22, 1, "that VANTOREL_DATA names."},
-          {23, 1, "Press ENTER to continue "}}},
+          {23, 1, "Press ENTER to continue "},
+          // The main menu's line stays, the screen not being cleared.
+          {23, 45, "Enter [H] for help menu"}}},
     };
     sandbox.set("VANTOREL_DATA", sandbox.folder().string());
     test::expect_screens([&](const Inputs& keys) { return run(keys); }, cases);
@@ -2065,7 +2121,9 @@ TEST_F(Screens, Help) {
         {"menu", {"h"}, menu},
         {"a refused answer",
          {"h", "q"},
-         menu + Shows{{24, 10, "Entry not a menu option "}, {24, 40, "Press ENTER to continue "}}},
+         menu + Shows{{7, 47, "q"},
+                      {24, 10, "Entry not a menu option "},
+                      {24, 40, "Press ENTER to continue "}}},
         {"a topic",
          {"h", "a"},
          {{2, 1, "The first text.", ink, blue},
