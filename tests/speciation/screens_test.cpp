@@ -286,7 +286,8 @@ TEST_F(Layouts, TheNoticesOfMissingWeights) {
 }
 
 // Each pass leaves one line under the heading. A ligand group that the sample lacks has a total of
-// 0, so its residual is 0.
+// 0, so its residual is 0; so has chloride, whose complexes all need metals that the sample lacks,
+// so that its sum is the free chloride from which its total is taken.
 TEST_F(Layouts, TheIterationPage) {
     run(salt.text());
     const std::string zero = "0.000000E+00";
@@ -297,6 +298,7 @@ TEST_F(Layouts, TheIterationPage) {
          " ITER  S1-AnalCO3     S2-AnalSO4      S3-AnalF      S4-AnalPO4     S5-AnalCL "
          "     S6-AnalH2S    S7-AnalFULV     S8-AnalHUM"},
         {7, 1, "   1  " + zero + blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
+        {7, 64, blanks_of(3) + zero},
         {7, 79, blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
     };
     const auto lines = page_from("1Salt");
@@ -430,13 +432,17 @@ TEST_F(Layouts, TheListingOfTheDataBase) {
         {14, 1,
          "  12  Calcite         -2.297    -8.400    -8.600    -8.475 *   0.050        12  "
          "CaOH       1  6.0   57.0870"},
-        {60, 1, "  58  "},
+        {60, 1,
+         "  58  " + blanks_of(12) + starting_values +
+             "   0.100        58             1  1.0    1.0000"},
         {61, 1, heading},
-        {62, 1, "  59  "},
+        {62, 1,
+         "  59  " + blanks_of(12) + starting_values +
+             "   0.100        59             1  1.0    1.0000"},
         {305, 1, " 298  " + blanks_of(12) + starting_values + "   0.100"},
         {307, 1, " 300  Filler           0.000     0.000     0.000    -1.500     0.100"},
         {541, 1, heading},
-        {554, 1, " 543  "},
+        {554, 1, " 543  " + blanks_of(12) + starting_values + "   0.100"},
         {556, 1, "  \"*\" Denotes that an analytical expression for Kt has been used"},
         {557, 1,
          "1Summary of analytical expressions of the form Log K = A + B*T + C/T + D*T**2 + "
@@ -454,7 +460,9 @@ TEST_F(Layouts, TheListingOfTheDataBase) {
          " 135  " + blanks_of(12) +
              "        -1.0190   0.01283600       0.0000    "
              "0.00000E+00   0.000000E+00     0.00000"},
-        {582, 1, " 220  "},
+        {582, 1,
+         " 220  " + blanks_of(12) +
+             "         2.4970   0.00000000   -3833.0000    0.00000E+00   0.000000E+00     0.00000"},
         {583, 1, "1Reference numbers for all possible numbered input constituents:"},
         {585, 1, "    Number   Constituent   Z"},
         {586, 1, "      0          Ca        2"},
