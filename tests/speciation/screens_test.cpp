@@ -331,7 +331,10 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
 
     const auto with_iron = page_from("1 Iron", "Date = ");
     const std::vector<Held> iron_notice = {
-        {4, 1, " Anal Cond =      0.0      Calc Cond = "},
+        // Of the ten ions of the conductance only Cl (7.0 ppm), H+ and OH- are there: whatever the
+        // ionic strength between 1.5E-04 and 3.0E-04 that the iron's complexes leave, the sum
+        // lies between 14.97 and 15.02.
+        {4, 1, " Anal Cond =      0.0      Calc Cond =     15.0"},
         {6, 1,
          " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
          "input Eh data *****"},
