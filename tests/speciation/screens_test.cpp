@@ -342,7 +342,15 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
         {8, 1,
          " Anal EPMCAT =    0.2011   Anal EPMAN =    0.2001   Percent difference in input "
          "cation/anion balance =    0.4984"},
-        {9, 1, " Calc EPMCAT ="},
+        // Every species that the data base leaves unnamed takes the charge 1. Of the iron(II)
+        // only FeOH+ (log K -9.5) takes a part that counts, 2.97E-07 mol/kg, so that the cations
+        // come to 2E-04 - 2.97E-07 + 1E-06 of iron(III) + 1.02E-07 of H+ and the anions to 2E-04 of
+        // chloride + 1.02E-07 of OH-. Their difference gives 0.35055, whose last digit the single
+        // precision of the molalities decides.
+        {9, 1,
+         " Calc EPMCAT =    0.2008   Calc EPMAN =    0.2001   Percent difference in calc  "
+         "cation/anion balance =    0.350",
+         true},
     };
     EXPECT_EQ(differences(with_iron, iron_notice), "");
     EXPECT_EQ(with_iron[4], "");
