@@ -286,7 +286,8 @@ TEST_F(Layouts, TheNoticesOfMissingWeights) {
 }
 
 // Each pass leaves one line under the heading. A ligand group that the sample lacks has a total of
-// 0, so its residual is 0.
+// 0, so its residual is 0; so has chloride, whose complexes all need metals that the sample lacks,
+// so that its sum is the free chloride from which its total is taken.
 TEST_F(Layouts, TheIterationPage) {
     run(salt.text());
     const std::string zero = "0.000000E+00";
@@ -297,6 +298,7 @@ TEST_F(Layouts, TheIterationPage) {
          " ITER  S1-AnalCO3     S2-AnalSO4      S3-AnalF      S4-AnalPO4     S5-AnalCL "
          "     S6-AnalH2S    S7-AnalFULV     S8-AnalHUM"},
         {7, 1, "   1  " + zero + blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
+        {7, 64, blanks_of(3) + zero},
         {7, 79, blanks_of(3) + zero + blanks_of(3) + zero + blanks_of(3) + zero},
     };
     const auto lines = page_from("1Salt");
@@ -329,7 +331,10 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
 
     const auto with_iron = page_from("1 Iron", "Date = ");
     const std::vector<Held> iron_notice = {
-        {4, 1, " Anal Cond =      0.0      Calc Cond = "},
+        // Of the ten ions of the conductance only Cl (7.0 ppm), H+ and OH- are there: whatever the
+        // ionic strength between 1.5E-04 and 3.0E-04 that the iron's complexes leave, the sum
+        // lies between 14.97 and 15.02.
+        {4, 1, " Anal Cond =      0.0      Calc Cond =     15.0"},
         {6, 1,
          " ***** Eh and pE calculated from iron 2/3 activity ratio have been substituted for "
          "input Eh data *****"},
@@ -337,7 +342,15 @@ TEST_F(Layouts, NoticesOnTheResultPage) {
         {8, 1,
          " Anal EPMCAT =    0.2011   Anal EPMAN =    0.2001   Percent difference in input "
          "cation/anion balance =    0.4984"},
-        {9, 1, " Calc EPMCAT ="},
+        // Every species that the data base leaves unnamed takes the charge 1. Of the iron(II)
+        // only FeOH+ (log K -9.5) takes a part that counts, 2.97E-07 mol/kg, so that the cations
+        // come to 2E-04 - 2.97E-07 + 1E-06 of iron(III) + 1.02E-07 of H+ and the anions to 2E-04 of
+        // chloride + 1.02E-07 of OH-. Their difference gives 0.35055, whose last digit the single
+        // precision of the molalities decides.
+        {9, 1,
+         " Calc EPMCAT =    0.2008   Calc EPMAN =    0.2001   Percent difference in calc  "
+         "cation/anion balance =    0.350",
+         true},
     };
     EXPECT_EQ(differences(with_iron, iron_notice), "");
     EXPECT_EQ(with_iron[4], "");
@@ -430,13 +443,17 @@ TEST_F(Layouts, TheListingOfTheDataBase) {
         {14, 1,
          "  12  Calcite         -2.297    -8.400    -8.600    -8.475 *   0.050        12  "
          "CaOH       1  6.0   57.0870"},
-        {60, 1, "  58  "},
+        {60, 1,
+         "  58  " + blanks_of(12) + starting_values +
+             "   0.100        58             1  1.0    1.0000"},
         {61, 1, heading},
-        {62, 1, "  59  "},
+        {62, 1,
+         "  59  " + blanks_of(12) + starting_values +
+             "   0.100        59             1  1.0    1.0000"},
         {305, 1, " 298  " + blanks_of(12) + starting_values + "   0.100"},
         {307, 1, " 300  Filler           0.000     0.000     0.000    -1.500     0.100"},
         {541, 1, heading},
-        {554, 1, " 543  "},
+        {554, 1, " 543  " + blanks_of(12) + starting_values + "   0.100"},
         {556, 1, "  \"*\" Denotes that an analytical expression for Kt has been used"},
         {557, 1,
          "1Summary of analytical expressions of the form Log K = A + B*T + C/T + D*T**2 + "
@@ -454,7 +471,9 @@ TEST_F(Layouts, TheListingOfTheDataBase) {
          " 135  " + blanks_of(12) +
              "        -1.0190   0.01283600       0.0000    "
              "0.00000E+00   0.000000E+00     0.00000"},
-        {582, 1, " 220  "},
+        {582, 1,
+         " 220  " + blanks_of(12) +
+             "         2.4970   0.00000000   -3833.0000    0.00000E+00   0.000000E+00     0.00000"},
         {583, 1, "1Reference numbers for all possible numbered input constituents:"},
         {585, 1, "    Number   Constituent   Z"},
         {586, 1, "      0          Ca        2"},
