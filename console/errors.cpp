@@ -53,7 +53,7 @@ DeviceError::DeviceError(ErrorCode code, std::string_view file_name, HostCause c
     : std::runtime_error{sentence(file_name, cause)},
       code_{code},
       step_{step},
-      explanation_{sentence(file_name, cause)} {}
+      explanation_{what()} {}
 
 bool attempt(const ErrorHandler& handler, const std::function<void()>& step) {
     for (;;) {

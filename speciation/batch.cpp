@@ -145,10 +145,12 @@ private:
 }  // namespace
 
 ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
-    if (!has_memory_to_spare()) {
-        errors << "KELDRIX stopped: " << out_of_memory << '\n';
+    const auto stop = [&](std::string_view reason) {
+        screen.flush();
+        errors << "KELDRIX stopped: " << reason << '\n';
         return ExitStatus::stopped;
-    }
+    };
+    if (!has_memory_to_spare()) return stop(out_of_memory);
     try {
         try {
             SpeciationStore store{.data = load_thermo_tables()};
@@ -158,15 +160,11 @@ ExitStatus run_speciation_batch(std::ostream& screen, std::ostream& errors) {
             lines << "Stop - Program terminated.\n";
             return status;
         } catch (const std::runtime_error& error) {
-            screen.flush();
-            errors << "KELDRIX stopped: " << lines_to_utf8(error.what()) << '\n';
-            return ExitStatus::stopped;
+            return stop(lines_to_utf8(error.what()));
         }
     } catch (const std::bad_alloc&) {
         // Also while the cause of another stop was being told.
-        screen.flush();
-        errors << "KELDRIX stopped: " << out_of_memory << '\n';
-        return ExitStatus::stopped;
+        return stop(out_of_memory);
     }
 }
 
