@@ -63,11 +63,6 @@ std::vector<Shown> frame(int lines) {
     return shows;
 }
 
-std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 const std::vector<Shown> status_line = {
     {1, 1, "Input is Keyboard"}, {1, 25, "Output is Memory"}, {1, 50, "Plot from Last Entry"}};
 

@@ -36,15 +36,14 @@ constexpr Look monochrome_look{.text = white,
                                .heading_paper = black,
                                .alarm_ink = bright_white,
                                .alarm_paper = black};
-// Without graphics the highlight is the text itself, so an alarm is reversed.
-constexpr Look plain_look{.text = white,
-                          .highlight = white,
-                          .frame = white,
-                          .page = black,
-                          .heading_ink = white,
-                          .heading_paper = black,
-                          .alarm_ink = black,
-                          .alarm_paper = white};
+// Without graphics the highlight is the text colour itself, so an alarm is reversed.
+constexpr Look plain_look = [] {
+    Look look = monochrome_look;
+    look.highlight = white;
+    look.alarm_ink = black;
+    look.alarm_paper = white;
+    return look;
+}();
 
 struct Scheme {
     std::string_view name;
@@ -72,11 +71,6 @@ const std::vector<Scheme> schemes = {
     {"/M, then MONITOR 1", "/M", color_chosen, monochrome_look, "- Monochrome",
      "- High resolution - CGA"},
 };
-
-std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
 
 std::string line_of(std::string_view left, std::string_view piece, int count,
                     std::string_view right) {
@@ -290,11 +284,7 @@ TEST_F(TerminalColors, OfThePicturesLabels) {
                 draw_plots(console, {.graphics = Graphics::ega}, each.selector);
             },
             {});
-        // The strokes that may follow a label on its row reach the terminal as braille, and
-        // are held by their pixels elsewhere.
-        std::vector<Shown> labels = each.labels;
-        for (Shown& label : labels) label.open_ended = true;
-        EXPECT_EQ(differences(as_received(run.screen()), labels), "") << each.name;
+        EXPECT_EQ(label_differences(run.screen(), each.labels), "") << each.name;
     }
 }
 

@@ -122,11 +122,6 @@ const std::vector<Shown> name_side{
 const std::string blank_line = repeated(" ", 37);
 const std::vector<Shown> empty_name_side{{21, 41, blank_line}, {22, 41, blank_line}};
 
-std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 /// The body of a help screen: its title bar, then one text a row in the heading or body colour.
 std::vector<Shown> help_page(int title_row, std::string_view title,
                              std::initializer_list<std::pair<int, std::string_view>> headings,

@@ -58,11 +58,6 @@ std::vector<Shown> box_at(int row, const std::vector<std::string_view>& lines) {
     return shows;
 }
 
-std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 const std::vector<ScreenCase> screens = {
     {"SORVEX highlighted",
      {Key::up, Key::up, Key::up},

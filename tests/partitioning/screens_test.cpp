@@ -19,11 +19,6 @@ constexpr Color brown = Color::brown;
 constexpr Color white = Color::white;
 constexpr Color yellow = Color::yellow;
 
-Shows operator+(Shows first, const Shows& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 /// The frame of the four boxes at the top.
 const Shows status_frame{
     {2, 3, "╔═══════════════╗", white, blue},

@@ -46,12 +46,7 @@ TEST_F(Brantix, PictureLabelsReachTheTerminalInTheirColours) {
     for (const auto& each : cases) {
         store = {};
         chemical = benzene;
-        const Screen shown = test::as_received(start(each.keys).screen());
-        // The strokes that may follow a label on its row reach the terminal as braille, and
-        // are held by their pixels elsewhere.
-        std::vector<Shown> labels = each.labels;
-        for (Shown& label : labels) label.open_ended = true;
-        EXPECT_EQ(test::differences(shown, labels), "") << each.name;
+        EXPECT_EQ(test::label_differences(start(each.keys).screen(), each.labels), "") << each.name;
     }
 }
 

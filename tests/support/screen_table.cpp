@@ -74,6 +74,11 @@ std::string difference(const Screen& screen, const Shown& shown, std::span<const
 
 }  // namespace
 
+std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 std::string differences(const Screen& screen, std::span<const Shown> shows) {
     std::string found;
     for (const Shown& shown : shows) found += difference(screen, shown, shows);

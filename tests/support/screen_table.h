@@ -27,6 +27,9 @@ struct Shown {
     bool open_ended = false;
 };
 
+/// The texts of both, the first first.
+std::vector<Shown> operator+(std::vector<Shown> first, const std::vector<Shown>& second);
+
 /// The keys that reach a screen, from where the table's runner starts, and what it must show.
 struct ScreenCase {
     std::string_view name;

@@ -113,4 +113,9 @@ Screen as_received(const Screen& screen) {
     return terminal.shown();
 }
 
+std::string label_differences(const Screen& screen, std::vector<Shown> labels) {
+    for (Shown& label : labels) label.open_ended = true;
+    return differences(as_received(screen), labels);
+}
+
 }  // namespace vantorel::test

@@ -1,7 +1,10 @@
 // What a terminal shows of a screen: the bytes that it is sent, read back as a terminal reads them.
 #pragma once
 
+#include <vector>
+
 #include "console/screen.h"
+#include "tests/support/screen_table.h"
 
 namespace vantorel::test {
 
@@ -10,5 +13,10 @@ namespace vantorel::test {
 /// the standard colour whose xterm code that is. A character of a drawing that the code page lacks,
 /// such as a braille dot, reads as "?".
 Screen as_received(const Screen& screen);
+
+/// Where the labels of a picture differ from what the terminal shows of `screen`. What follows a
+/// label on its row may be strokes, which reach the terminal as braille and are held by their
+/// pixels elsewhere.
+std::string label_differences(const Screen& screen, std::vector<Shown> labels);
 
 }  // namespace vantorel::test
