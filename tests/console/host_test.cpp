@@ -52,6 +52,32 @@ TEST(Keyboard, KeepsKeysTypedAmongTheTerminalsReplies) {
     }
 }
 
+// tmux and screen pass on no image query and take what they do not know as a title.
+TEST(Display, AsksATerminalInbetweenOnlyForItsAttributes) {
+    const struct {
+        const char* term;
+        const char* tmux;
+        const char* sty;
+        bool asks_for_kitty;
+    } cases[] = {
+        {"xterm-256color", nullptr, nullptr, true},
+        {"xterm-256color", "/tmp/tmux-0/default,1,0", nullptr, false},
+        {"xterm-256color", nullptr, "1234.pts-0.host", false},
+        {"tmux-256color", nullptr, nullptr, false},
+        {"screen.xterm-256color", nullptr, nullptr, false},
+        {"linux", nullptr, nullptr, false},
+    };
+    for (const auto& [term, tmux, sty, asks_for_kitty] : cases) {
+        test::Sandbox sandbox;
+        sandbox.set("TERM", term);
+        sandbox.set("TMUX", tmux ? std::optional<std::string>{tmux} : std::nullopt);
+        sandbox.set("STY", sty ? std::optional<std::string>{sty} : std::nullopt);
+        const std::string_view query = picture_form_query();
+        EXPECT_EQ(query.find("\x1B_G") != std::string_view::npos, asks_for_kitty) << term;
+        EXPECT_TRUE(query.ends_with("\x1B[c")) << term;
+    }
+}
+
 TEST(Display, SendsOnlyWhatChangedUntilItIsReset) {
     Screen screen;
     Display display;
