@@ -156,10 +156,12 @@ bool HostTerminal::follow(const Screen& screen) {
     return true;
 }
 
-/// Takes the whole terminal back from what a started program left on it.
+/// Takes the whole terminal back from what a started program left on it. What stood there has
+/// been read, and is cleared, so that none of it is found on the terminal when this program ends.
 void HostTerminal::stop_following() {
     if (!following_) return;
     following_.reset();
+    write_all(STDOUT_FILENO, "\x1B[0m" + std::string{clear_sequence});
     TerminalMode::take_over();
 }
 

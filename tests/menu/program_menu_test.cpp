@@ -5,9 +5,11 @@
 #include <csignal>
 
 #include "console/text.h"
+#include "tests/support/dialogue.h"
 #include "tests/support/fuzzing.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/terminal_colors.h"
 
 namespace vantorel::test {
 namespace {
@@ -137,6 +139,23 @@ TEST(Zelmenu, StartsAProgramOnAClearedScreenAndKeepsWhatItWroteInViewUntilAKey) 
     ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
     zelmenu.type(down + down + down + f1);
     EXPECT_EQ(zelmenu.finish().exit_status, 0);
+}
+
+TEST(Zelmenu, LeavesTheScreenClearedWhenItEnds) {
+    for (const bool found : {true, false}) {
+        Sandbox sandbox;
+        if (found) sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
+        sandbox.set("PATH", program_folder().native() + ":bin");
+        TerminalProcess zelmenu{{"zelmenu"}};
+        zelmenu.type(up + f1);
+        ASSERT_TRUE(zelmenu.await("Press any key to continue"));
+        zelmenu.type("x");
+        ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
+        zelmenu.type(down + down + down + f1);
+        const Finished run = zelmenu.finish();
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(text_of(as_shown(run.output)), repeated("\n", 25)) << found;
+    }
 }
 
 TEST(Zelmenu, ControlCEndsOnlyTheStartedProgram) {
