@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "console/environment.h"
 #include "console/text.h"
 #include "tests/support/dialogue.h"
 #include "tests/support/fuzzing.h"
@@ -125,6 +126,32 @@ TEST(Zelmenu, ASignalLeavesTheTerminalUsable) {
         EXPECT_EQ(run.exit_status, 128 + signal);
         EXPECT_THAT(run.output, EndsWith("\x1B[?25h\x1B[?1049l"));
         EXPECT_TRUE(zelmenu.is_cooked());
+    }
+}
+
+// The first signal leaves the started program a grace to end by itself; a second one ends it at
+// once.
+TEST(Zelmenu, EndsAStartedProgramThatIgnoresTheSignalToEnd) {
+    for (const int signals : {1, 2}) {
+        Sandbox sandbox;
+        sandbox.write_script(
+            "bin/tremba",
+            "echo $$ > PID; trap 'echo asked' TERM; trap '' INT HUP; echo started\n"
+            "while :; do sleep 0.1 >/dev/null 2>&1 & wait; done");
+        sandbox.set("PATH", "bin:" + setting("PATH"));
+        TerminalProcess zelmenu{{"zelmenu"}};
+        zelmenu.type(up + f1);
+        ASSERT_TRUE(zelmenu.await("started"));
+        zelmenu.send_signal(SIGTERM);
+        if (signals == 2) {
+            ASSERT_TRUE(zelmenu.await("asked"));
+            zelmenu.send_signal(SIGTERM);
+        }
+        const Finished run = zelmenu.finish();
+        EXPECT_EQ(run.exit_status, 128 + SIGTERM);
+        EXPECT_TRUE(zelmenu.is_cooked());
+        const pid_t started = std::stoi(sandbox.read("PID"));
+        EXPECT_NE(::kill(started, 0), 0) << "the started program still runs";
     }
 }
 
