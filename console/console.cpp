@@ -152,8 +152,15 @@ int run_on_host(const InteractiveProgram& program) {
     if (!has_memory_to_spare()) return stop_for_want_of_memory();
     try {
         if (!warn_of_a_locale_without_utf8()) return ProgramExit::input_ended;
-        HostTerminal terminal;
-        return run_on(terminal, program);
+        int status = 0;
+        std::string afterword;
+        {
+            HostTerminal terminal;
+            status = run_on(terminal, program);
+            afterword = terminal.afterword();
+        }
+        std::cerr << afterword;
+        return status;
     } catch (const std::bad_alloc&) {
         return stop_for_want_of_memory();
     } catch (const std::exception& error) {

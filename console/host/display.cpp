@@ -80,9 +80,12 @@ void slide_to_cursor(View& view, int columns) {
 }  // namespace
 
 std::string_view picture_form_query() {
-    // The Linux console would print the kitty query, and tmux or screen make it their title.
+    // The Linux console would print the kitty query, and tmux or screen, which pass on no such
+    // query, make it their title; inside them TERM may still name the terminal outside.
     const std::string type = setting("TERM");
-    if (type == "linux" || type.starts_with("tmux") || type.starts_with("screen")) return "\x1B[c";
+    const bool multiplexed = !setting("TMUX").empty() || !setting("STY").empty() ||
+                             type.starts_with("tmux") || type.starts_with("screen");
+    if (type == "linux" || multiplexed) return "\x1B[c";
     return "\x1B_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1B\\\x1B[c";
 }
 

@@ -4,9 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "console/environment.h"
 #include "console/errors.h"
@@ -36,19 +38,50 @@ TerminalSize terminal_size() {
     return size;
 }
 
-/// Stores the picture under the first number that is free.
-bool save_picture(const Screen& screen, const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+/// What the host's message for an `errno` says, as the middle of a sentence.
+std::string reason(int host_error) {
+    std::string text = std::generic_category().message(host_error);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+/// Why `folder` can hold no pictures, or nothing while it can.
+std::string unfit_folder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::is_directory(status)) return {};
+    if (fs::exists(status)) {
+        const std::string_view kind = fs::is_fifo(status)           ? "a named pipe"
+                                      : fs::is_socket(status)       ? "a socket"
+                                      : fs::is_regular_file(status) ? "a file"
+                                                                    : "a device";
+        return "which is " + std::string{kind} + ", not a folder";
+    }
+    fs::create_directories(folder, error);
+    return error ? "which cannot be made: " + reason(error.value()) : std::string{};
+}
+
+/// Stores the picture under the first number that is free. Gives why it could not, or nothing.
+std::string save_picture(const Screen& screen, const std::filesystem::path& folder) {
+    if (std::string unfit = unfit_folder(folder); !unfit.empty()) return unfit;
     fail_writes_beyond_size_limit();
     for (int number = 1;; ++number) {
         const std::string digits = std::to_string(number);
         const std::string name =
             "picture-" + repeated("0", 4 - static_cast<int>(digits.size())) + digits + ".png";
+        // A name taken by anything, also a named pipe, is passed over and never opened.
         const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
         const Descriptor file{::open((folder / name).c_str(), flags, 0666)};
-        if (file) return write_all(file.number(), encode_png(render_frame(screen))).empty();
-        if (errno != EEXIST) return false;
+        if (!file && errno == EEXIST) continue;
+        const int host_error = errno;
+        if (!file) return "where no picture can be made: " + reason(host_error);
+        if (write_all(file.number(), encode_png(render_frame(screen))).empty()) return {};
+        const int write_error = errno;
+        std::error_code ignored;
+        std::filesystem::remove(folder / name, ignored);
+        return "where no picture can be written: " + reason(write_error);
     }
 }
 
@@ -65,7 +98,13 @@ void HostTerminal::show(const Screen& screen) {
     if (!display_) write_all(STDOUT_FILENO, plain_text(view_of(screen)) + "\f\n");
     if (const std::string folder = setting("VANTOREL_PICTURES");
         screen.canvas() && !folder.empty()) {
-        if (!save_picture(screen, folder)) beep();
+        if (const std::string cause = save_picture(screen, folder); !cause.empty()) {
+            beep();
+            if (afterword_.empty()) {
+                afterword_ = "No picture was saved: VANTOREL_PICTURES names " + folder + ", " +
+                             cause + ".\n";
+            }
+        }
     }
 }
 
@@ -156,10 +195,12 @@ bool HostTerminal::follow(const Screen& screen) {
     return true;
 }
 
-/// Takes the whole terminal back from what a started program left on it.
+/// Takes the whole terminal back from what a started program left on it. What stood there has
+/// been read, and is cleared, so that none of it is found on the terminal when this program ends.
 void HostTerminal::stop_following() {
     if (!following_) return;
     following_.reset();
+    write_all(STDOUT_FILENO, "\x1B[0m" + std::string{clear_sequence});
     TerminalMode::take_over();
 }
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "console/host/display.h"
@@ -22,6 +23,10 @@ public:
     Key read_key(const Screen& screen) override;
     void beep() override;
     void lend(const Screen& screen, const std::function<void()>& use) override;
+
+    /// What the user is to read on the terminal once the program has given it back: why the
+    /// pictures were not saved, if they were not. The screen has no room of its own for it.
+    const std::string& afterword() const { return afterword_; }
 
 private:
     struct Place {
@@ -52,6 +57,7 @@ private:
     std::optional<Screen> last_shown_;
     std::optional<Following> following_;
     std::chrono::steady_clock::time_point last_painted_;
+    std::string afterword_;
 };
 
 }  // namespace vantorel

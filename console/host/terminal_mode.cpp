@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +21,9 @@ namespace {
 constexpr std::string_view enter_sequence = "\x1B[?1049h\x1B[?7l\x1B[?25l";
 constexpr std::string_view leave_sequence = "\x1B[0m\x1B[2J\x1B[H\x1B[?7h\x1B[?25h\x1B[?1049l";
 
+/// How long a started program is given to end when this one is ended by a signal.
+constexpr int child_grace_milliseconds = 3000;
+
 /// With the table of drafts, the suite's only mutable globals: a signal handler can reach nothing
 /// else.
 struct {
@@ -30,6 +34,7 @@ struct {
     std::atomic<bool> display_taken = false;
     std::atomic<int> redraws = -1;
     std::atomic<pid_t> child = 0;
+    std::atomic<bool> ending_child = false;
     std::atomic<const char*> image_removal = "";
 } shared;
 
@@ -53,12 +58,28 @@ void handle_if_default(int signal, void (*handler)(int)) {
     if (present.sa_handler == SIG_DFL) handle(signal, handler);
 }
 
+/// Asks the started program to end, and ends it for good if it has not after the grace, or at once
+/// if an ending signal came again while it was asked.
+void end_child(pid_t child) {
+    if (shared.ending_child.exchange(true)) {
+        ::kill(child, SIGKILL);
+    } else {
+        ::kill(child, SIGTERM);
+        const timespec step{.tv_sec = 0, .tv_nsec = 20'000'000};
+        constexpr int steps = child_grace_milliseconds / 20;
+        for (int waited = 0; waited < steps && ::waitpid(child, nullptr, WNOHANG) == 0; ++waited) {
+            ::nanosleep(&step, nullptr);
+        }
+        ::kill(child, SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+}
+
 void die(int signal) {
     if (const pid_t child = shared.child; child > 0) {
         const bool from_keyboard = signal == SIGINT || signal == SIGQUIT;
         if (from_keyboard && !shared.keyboard_taken) return;
-        ::kill(child, SIGTERM);
-        ::waitpid(child, nullptr, 0);
+        end_child(child);
     }
     handle(signal, SIG_DFL);
     TerminalMode::give_back();

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 #include "console/errors.h"
 #include "console/files.h"
 #include "console/host/descriptor.h"
@@ -8,6 +12,7 @@
 #include "console/host/keyboard.h"
 #include "tests/console/keyboard_input.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/terminal_colors.h"
 
 namespace vantorel {
 namespace {
@@ -52,6 +57,32 @@ TEST(Keyboard, KeepsKeysTypedAmongTheTerminalsReplies) {
     }
 }
 
+// tmux and screen pass on no image query and take what they do not know as a title.
+TEST(Display, AsksATerminalInbetweenOnlyForItsAttributes) {
+    const struct {
+        const char* term;
+        const char* tmux;
+        const char* sty;
+        bool asks_for_kitty;
+    } cases[] = {
+        {"xterm-256color", nullptr, nullptr, true},
+        {"xterm-256color", "/tmp/tmux-0/default,1,0", nullptr, false},
+        {"xterm-256color", nullptr, "1234.pts-0.host", false},
+        {"tmux-256color", nullptr, nullptr, false},
+        {"screen.xterm-256color", nullptr, nullptr, false},
+        {"linux", nullptr, nullptr, false},
+    };
+    for (const auto& [term, tmux, sty, asks_for_kitty] : cases) {
+        test::Sandbox sandbox;
+        sandbox.set("TERM", term);
+        sandbox.set("TMUX", tmux ? std::optional<std::string>{tmux} : std::nullopt);
+        sandbox.set("STY", sty ? std::optional<std::string>{sty} : std::nullopt);
+        const std::string_view query = picture_form_query();
+        EXPECT_EQ(query.find("\x1B_G") != std::string_view::npos, asks_for_kitty) << term;
+        EXPECT_TRUE(query.ends_with("\x1B[c")) << term;
+    }
+}
+
 TEST(Display, SendsOnlyWhatChangedUntilItIsReset) {
     Screen screen;
     Display display;
@@ -63,6 +94,59 @@ TEST(Display, SendsOnlyWhatChangedUntilItIsReset) {
                 AllOf(HasSubstr("\x1B[3;5H"), HasSubstr("second"), Not(HasSubstr("first"))));
     display.reset({});
     EXPECT_THAT(display.update(screen, PictureForm::braille), HasSubstr("first"));
+}
+
+TEST(Display, PaintsEveryCellOfTheScreen) {
+    Screen screen;
+    for (int row = 1; row <= Screen::rows; ++row) {
+        for (int column = 1; column <= Screen::max_columns; ++column) {
+            const auto background = static_cast<Color>((row + column) % 8);
+            const auto foreground = static_cast<Color>(8 + (row * 3 + column) % 8);
+            screen.color(foreground, background).at(row, column)
+                << static_cast<char>('A' + (row * 7 + column) % 26);
+        }
+    }
+    const Screen shown = test::as_received(screen);
+    for (int row = 1; row <= Screen::rows; ++row) {
+        for (int column = 1; column <= Screen::max_columns; ++column) {
+            EXPECT_EQ(shown.cell(row, column), screen.cell(row, column))
+                << "row " << row << ", column " << column;
+        }
+    }
+}
+
+/// The background in force at each clearing of the terminal, as its xterm colour code.
+std::vector<int> clearing_colors(std::string_view sent) {
+    std::vector<int> codes;
+    for (std::size_t clear = 0; (clear = sent.find("\x1B[2J", clear)) != std::string_view::npos;
+         ++clear) {
+        const std::size_t style = sent.rfind(";48;5;", clear);
+        codes.push_back(style == std::string_view::npos ? -1 : std::atoi(&sent[style + 6]));
+    }
+    return codes;
+}
+
+// Some terminals clear to the colour in force, which also fills what lies beyond 80 by 25.
+TEST(Display, ClearsTheTerminalInTheBordersColourAndBlackAroundAPicture) {
+    constexpr int blue = 19;
+    constexpr int black = 16;
+    for (const PictureForm form : {PictureForm::sixel, PictureForm::kitty}) {
+        Screen screen;
+        screen.set_border(Color::blue);
+        screen.color(Color::white, Color::blue).clear();
+        Display display;
+        display.reset({.rows = 40, .columns = 120});
+        EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{blue});
+        screen << "changed";
+        EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector<int>{});
+        display.reset({.rows = 30, .columns = 100});  // a resize
+        EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{blue});
+        {
+            const GraphicsScreen graphics{screen, GraphicsMode::cga_high};
+            EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{black});
+        }
+        EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{blue});
+    }
 }
 
 TEST(Display, TakesAKittyImageAwayWhenTheTextComesBack) {

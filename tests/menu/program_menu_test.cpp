@@ -4,10 +4,13 @@
 
 #include <csignal>
 
+#include "console/environment.h"
 #include "console/text.h"
+#include "tests/support/dialogue.h"
 #include "tests/support/fuzzing.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
+#include "tests/support/terminal_colors.h"
 
 namespace vantorel::test {
 namespace {
@@ -126,6 +129,32 @@ TEST(Zelmenu, ASignalLeavesTheTerminalUsable) {
     }
 }
 
+// The first signal leaves the started program a grace to end by itself; a second one ends it at
+// once.
+TEST(Zelmenu, EndsAStartedProgramThatIgnoresTheSignalToEnd) {
+    for (const int signals : {1, 2}) {
+        Sandbox sandbox;
+        sandbox.write_script(
+            "bin/tremba",
+            "echo $$ > PID; trap 'echo asked' TERM; trap '' INT HUP; echo started\n"
+            "while :; do sleep 0.1 >/dev/null 2>&1 & wait; done");
+        sandbox.set("PATH", "bin:" + setting("PATH"));
+        TerminalProcess zelmenu{{"zelmenu"}};
+        zelmenu.type(up + f1);
+        ASSERT_TRUE(zelmenu.await("started"));
+        zelmenu.send_signal(SIGTERM);
+        if (signals == 2) {
+            ASSERT_TRUE(zelmenu.await("asked"));
+            zelmenu.send_signal(SIGTERM);
+        }
+        const Finished run = zelmenu.finish();
+        EXPECT_EQ(run.exit_status, 128 + SIGTERM);
+        EXPECT_TRUE(zelmenu.is_cooked());
+        const pid_t started = std::stoi(sandbox.read("PID"));
+        EXPECT_NE(::kill(started, 0), 0) << "the started program still runs";
+    }
+}
+
 TEST(Zelmenu, StartsAProgramOnAClearedScreenAndKeepsWhatItWroteInViewUntilAKey) {
     Sandbox sandbox;
     sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
@@ -137,6 +166,23 @@ TEST(Zelmenu, StartsAProgramOnAClearedScreenAndKeepsWhatItWroteInViewUntilAKey) 
     ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
     zelmenu.type(down + down + down + f1);
     EXPECT_EQ(zelmenu.finish().exit_status, 0);
+}
+
+TEST(Zelmenu, LeavesTheScreenClearedWhenItEnds) {
+    for (const bool found : {true, false}) {
+        Sandbox sandbox;
+        if (found) sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
+        sandbox.set("PATH", program_folder().native() + ":bin");
+        TerminalProcess zelmenu{{"zelmenu"}};
+        zelmenu.type(up + f1);
+        ASSERT_TRUE(zelmenu.await("Press any key to continue"));
+        zelmenu.type("x");
+        ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
+        zelmenu.type(down + down + down + f1);
+        const Finished run = zelmenu.finish();
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(text_of(as_shown(run.output)), repeated("\n", 25)) << found;
+    }
 }
 
 TEST(Zelmenu, ControlCEndsOnlyTheStartedProgram) {

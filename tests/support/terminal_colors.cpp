@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/code_page.h"
@@ -51,8 +53,14 @@ public:
                     bytes.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 2);
                 control(bytes.substr(2, end - 2), bytes[end]);
                 bytes.remove_prefix(end + 1);
-            } else if (bytes.starts_with("\x1B_")) {
-                bytes.remove_prefix(bytes.find("\x1B\\") + 2);
+            } else if (bytes.starts_with("\x1B_") || bytes.starts_with("\x1BP")) {
+                bytes.remove_prefix(std::min(bytes.find("\x1B\\", 2) + 2, bytes.size()));
+            } else if (bytes.starts_with("\x1B")) {
+                bytes.remove_prefix(std::min<std::size_t>(2, bytes.size()));
+            } else if (bytes[0] == '\r' || bytes[0] == '\n' || bytes[0] == '\a') {
+                if (bytes[0] == '\r') column_ = 1;
+                if (bytes[0] == '\n') row_ = std::min(row_ + 1, Screen::rows);
+                bytes.remove_prefix(1);
             } else {
                 const auto length = character_length(static_cast<unsigned char>(bytes[0]));
                 put(from_utf8(bytes.substr(0, length)));
@@ -77,6 +85,14 @@ private:
             column_ = numbers.size() < 2 ? 1 : numbers[1];
         } else if (command == 'J') {
             screen_.color(foreground_, background_).clear();
+        } else if (parameters == "?1049" && (command == 'h') != alternate_.has_value()) {
+            // The alternate screen, which starts blank, and back to the one it was put over.
+            if (command == 'h') {
+                alternate_ = std::move(screen_);
+                screen_ = Screen{};
+            } else {
+                screen_ = *std::exchange(alternate_, std::nullopt);
+            }
         } else if (command == 'm') {
             for (std::size_t at = 0; at < numbers.size(); ++at) {
                 if (numbers[at] == 0) foreground_ = Color::white, background_ = Color::black;
@@ -97,6 +113,7 @@ private:
     }
 
     Screen screen_;
+    std::optional<Screen> alternate_;  ///< the main screen while the alternate one is shown
     Color foreground_ = Color::white;
     Color background_ = Color::black;
     int row_ = 1;
@@ -110,6 +127,12 @@ Screen as_received(const Screen& screen) {
     display.reset({});
     Reader terminal;
     terminal.read(display.update(screen, PictureForm::braille));
+    return terminal.shown();
+}
+
+Screen as_shown(std::string_view bytes) {
+    Reader terminal;
+    terminal.read(bytes);
     return terminal.shown();
 }
 

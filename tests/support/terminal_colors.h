@@ -1,6 +1,7 @@
 // What a terminal shows of a screen: the bytes that it is sent, read back as a terminal reads them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "console/screen.h"
@@ -13,6 +14,10 @@ namespace vantorel::test {
 /// the standard colour whose xterm code that is. A character of a drawing that the code page lacks,
 /// such as a braille dot, reads as "?".
 Screen as_received(const Screen& screen);
+
+/// What a terminal of 80 by 25 cells shows after `bytes`, read as above; it also knows line ends
+/// and the alternate screen, and passes over images.
+Screen as_shown(std::string_view bytes);
 
 /// Where the labels of a picture differ from what the terminal shows of `screen`. What follows a
 /// label on its row may be strokes, which reach the terminal as braille and are held by their
