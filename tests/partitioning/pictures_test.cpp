@@ -32,54 +32,56 @@ const PictureCase pictures[] = {
     {"partition_diagram",
      {"", "1"},
      benzene,
-     "Every circle and ellipse at its centre and radius in x, the height its ratio of that; the "
-     "lake bed's arc from 2.9 to 5.35 rad at its ends; each line at its end points; each arrow "
-     "head's outline and fill; the sixteen labels at their cells of 8 by 8 pixels"},
+     "Each circle and ellipse at its four extremes from its centre, radius and ratio; the lake "
+     "bed's arc at 2.9, pi, 4, 3 pi / 2, 5 and 5.35 rad and absent beyond them; every end point "
+     "and the middle of each line; each fill inside its outline, the thick arrows' heads open; "
+     "the sixteen labels in their cells, in the saved picture and in braille at column 2c - 1"},
     {"landfill",
      {"", "4"},
      benzene,
-     "The aquifer's box, the water table and the well at their corners; each stroke figure from "
-     "its starting point, move by move; the six title lines at their cells"},
+     "Its elements, and nothing more, by FiguresOfThePictures, which draws each from its "
+     "coordinates; the six title lines and the prompt in their cells"},
     {"model_ecosystem",
      {"", "5"},
      benzene,
-     "In palette 0: both blocks of land move by move from (20, 150); the lake's three arcs at "
-     "their centres, radii, ratios and end angles, each negative angle with its radius; the hills "
-     "from (200, 75); the ten trees at their feet"},
+     "In palette 0, as the landfill: blocks, arcs, hills and trees by FiguresOfThePictures; the "
+     "title and the prompt in brown"},
     {"volumes",
      {"", "5", enter, "5"},
      benzene,
-     "Slices of 97.823, 1.7117, .48913, .00039 and .00010 % of the ground's 3067515 m³, computed "
-     "by hand from the default ecosystem: the first two drawn from .25 rad, each moved 10 pixels "
-     "out along its middle from (145, 90), the thinner three not drawn; their names at 90 pixels "
-     "out in the vector font, glyph by glyph"},
+     "The default ground of 3067515 m3 by hand: water 97.799 % and soil 1.7115 % drawn, each "
+     "wedge's rim at its start, middle and end and both radii, its centre 10 out along the "
+     "middle from (145, 90); sediment .489 %, suspended sediment .00039 % and fish .000098 % too "
+     "thin to draw; each name at 90 out, 30 to the left on the left; the white point at (10, 20)"},
     {"solute",
      {"", "5", enter, "5", enter},
      benzene,
-     "Slices from benzene's log Koc 1.99, log BCF 1.91 and KH .225 in the default ecosystem, "
-     "computed by hand: water 41.1, soil 6.41, soil water .0224, sediment 52.0, fish .10, air "
-     ".314 %; the name BENZENE from (10, 20) in colour 1"},
+     "Benzene in the default ecosystem by hand: air 99.854 %, a wedge of 6.27 rad in colour 3 "
+     "from .272 rad, the five other shares (water .133 %) too thin to draw but turning its "
+     "start; the name BENZENE from (10, 20) in colour 1"},
     {"terrestrial",
      {"", "5", enter, "5", enter, enter},
      benzene,
-     "Slices of the terrestrial model by hand: soil water .0975, soil air .0219, solids 99.88 %"},
+     "By hand: soil water 9.093 %, soil air 2.046 %, solids 88.861 %, in colours 1, 2 and 3"},
     {"pond",
      {"", "5", enter, "5", enter, enter, enter},
      benzene,
-     "Slices of the pond model by hand: water 45.10, sediment 54.77, suspended sediment .0439, "
-     "fish .0366 %"},
+     "By hand: water 95.330 % and sediment 4.658 % drawn, suspended sediment .0037 % and fish "
+     ".0077 % too thin"},
     {"solute_triangle",
      {"", "5", enter, "3", enter, "g"},
      benzene,
-     "The triangle's corners and twelve ticks in the window from (-35, -30) to (160, 160); the "
-     "marker at air .314 % and water and soil water 41.1 %; the pond bar split at 45.10 %; the "
-     "eight labels and the name at their cells"},
+     "In the window from (-35, -30) to (160, 160): the sides through their corners and middles, "
+     "the twelve ticks pixel by pixel; the marker at air 99.854 % and water 0.134 % (pixel 139, "
+     "41); the pond bar cyan to 95.33 and magenta beyond; the labels in their cells"},
     {"graph_cga", Inputs{""} + passing_plume_graph, lasting_benzene,
-     "In two colours: the curve's 101 points against the puff integral of "
-     "point_source_integral.h, each at x = 104 + 472 t / 3000 and y = 176 - 168 C / Cmax; the "
-     "peak's line at day 1020 down to y = 176; the axes' texts at their cells"},
+     "In two colours: each of the curve's first 100 points at x = 104 + 472 t / 3000 and y = "
+     "176 - 168 C / Cmax within a pixel, C from the puff integral of point_source_integral.h, "
+     "whose peak of 66.134 mg/L at day 1020 gives the peak's line and the axis labels; nothing "
+     "drawn outside the plot; the texts in their cells"},
     {"graph_ega", Inputs{"e"} + passing_plume_graph, lasting_benzene,
-     "As on two colours, the curve in yellow, the peak's line in light blue, the title in yellow"},
+     "As in two colours, with the curve in yellow, the peak's line in light blue and the title "
+     "in yellow"},
 };
 
 TEST_F(Pictures, EachIsHeldWholeInEachForm) {
