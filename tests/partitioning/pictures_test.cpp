@@ -20,6 +20,9 @@ const Inputs passing_plume_graph = Inputs{"4", enter, "3"} + aquifer_entry +
 /// Benzene without its half-life, so that the plume does not decay on its way to the point.
 const Chemical lasting_benzene{1.99F, 1.91F, 0.225F, 0, "Benzene"};
 
+/// Mostly in the air, but with enough on the solids and in the water for four slices.
+const Chemical sorbed_chemical{3, 2.5F, 0.001F, 0, "Test chemical"};
+
 struct PictureCase {
     std::string_view name;  ///< of the references
     Inputs keys;            ///< from the title screen on
@@ -59,6 +62,12 @@ const PictureCase pictures[] = {
      "Benzene in the default ecosystem by hand: air 99.854 %, a wedge of 6.27 rad in colour 3 "
      "from .272 rad, the five other shares (water .133 %) too thin to draw but turning its "
      "start; the name BENZENE from (10, 20) in colour 1"},
+    {"solute_of_a_sorbed_chemical",
+     {"", "5", enter, "5", enter},
+     sorbed_chemical,
+     "Log Koc 3, log BCF 2.5 and KH .001 by hand: water 18.954 %, soil 8.292 %, sediment "
+     "9.485 % and air 63.180 % drawn in colours 1, 2, 1 and 3; soil water .083 % and fish "
+     ".006 % too thin; the name TEST CHEMICAL"},
     {"terrestrial",
      {"", "5", enter, "5", enter, enter},
      benzene,
