@@ -1,12 +1,10 @@
 // Every picture of BRANTIX held whole against its references in pictures/: the canvas, pixel for
-// pixel and ink for ink (NAME.png); the drawing with its text as a saved picture shows it, at the
-// size at which the text is laid over the drawing (NAME_screen.png); and what a terminal without
-// images shows, braille and labels cell for cell with their colours (NAME.cells).
+// pixel and ink for ink (NAME.png); the drawing with its text as the saved PNG shows it
+// (NAME.saved.png); and what a terminal without images shows, braille and labels cell for cell
+// with their colours (NAME.cells.txt).
 #include "console/graphics/frame.h"
-#include "console/view.h"
 #include "tests/partitioning/brantix.h"
 #include "tests/support/reference_image.h"
-#include "tests/support/reference_view.h"
 
 namespace vantorel::partitioning {
 namespace {
@@ -102,9 +100,9 @@ TEST_F(Pictures, EachIsHeldWholeInEachForm) {
         ASSERT_TRUE(shown.screen().canvas()) << "no picture";
         const std::string name = "partitioning/pictures/" + std::string{each.name};
         EXPECT_TRUE(test::matches_reference(*shown.screen().canvas(), name));
+        EXPECT_TRUE(test::matches_reference(render_frame(shown.screen()), name + ".saved"));
         EXPECT_TRUE(
-            test::matches_reference(render_frame(shown.screen(), 640, 400), name + "_screen"));
-        EXPECT_TRUE(test::matches_reference(view_of(shown.screen()), name));
+            test::matches_reference_text(test::terminal_cells(shown.screen()), name + ".cells"));
     }
 }
 

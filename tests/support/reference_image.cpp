@@ -9,6 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "console/code_page.h"
+#include "console/view.h"
+
 namespace vantorel::test {
 namespace {
 
@@ -271,8 +274,8 @@ std::string_view name_of(Color color) {
     return color_names[static_cast<std::size_t>(color)];
 }
 
-fs::path reference_path(std::string_view name) {
-    return fs::path{REFERENCE_FOLDER} / (std::string{name} + ".png");
+fs::path reference_path(std::string_view name, std::string_view ending = ".png") {
+    return fs::path{REFERENCE_FOLDER} / (std::string{name} + std::string{ending});
 }
 
 std::string contents(const fs::path& path) {
@@ -347,6 +350,16 @@ std::string first_differences(const Frame& expected, const Frame& actual) {
     }
     if (count == 0) return {};
     return std::to_string(count) + " pixels differ, the first" + out.str();
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -441,6 +454,59 @@ Frame decode_png(std::string_view bytes) {
 
 ::testing::AssertionResult matches_reference(const Canvas& canvas, std::string_view name) {
     return matches_reference(frame_of(canvas), name);
+}
+
+}  // namespace vantorel::test
+
+namespace vantorel::test {
+
+std::string terminal_cells(const Screen& screen) {
+    const View view = view_of(screen);
+    std::string characters;
+    std::string foregrounds;
+    std::string backgrounds;
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    // The terminal has 80 columns whatever the mode: a cell of the 40-column modes is two wide.
+    for (const View::Row& row : view.rows) {
+        for (const Glyph& glyph : row) {
+            append_utf8(characters, glyph.code_point);
+            foregrounds += digits[static_cast<std::size_t>(glyph.foreground)];
+            backgrounds += digits[static_cast<std::size_t>(glyph.background)];
+        }
+        characters += '\n';
+        foregrounds += '\n';
+        backgrounds += '\n';
+    }
+    return characters + foregrounds + backgrounds;
+}
+
+::testing::AssertionResult matches_reference_text(std::string_view text, std::string_view name) {
+    const fs::path path = reference_path(name, ".txt");
+    const fs::path actual = fs::path{DIFFERENCES_FOLDER} / (std::string{name} + ".actual.txt");
+    if (adoption_asked(name)) {
+        write_file(path, text);
+        return ::testing::AssertionFailure()
+               << "adopted " << path.string() << " as asked by VANTOREL_ADOPT_PICTURES: look at "
+               << "it and check every element before committing it, then run again without it";
+    }
+    if (!fs::exists(path)) {
+        write_file(actual, text);
+        return ::testing::AssertionFailure()
+               << "no reference " << path.string() << "; the text is in " << actual.string()
+               << "; to adopt it, run with VANTOREL_ADOPT_PICTURES=" << name;
+    }
+    const std::string expected = contents(path);
+    if (expected == text) return ::testing::AssertionSuccess();
+    write_file(actual, text);
+    const auto want = lines_of(expected);
+    const auto got = lines_of(text);
+    std::size_t line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
+    auto failure = ::testing::AssertionFailure();
+    failure << name << ": line " << line + 1 << " differs";
+    if (line < want.size()) failure << "\n  expected: " << want[line];
+    if (line < got.size()) failure << "\n  found:    " << got[line];
+    return failure << "\nthe whole text is in " << actual.string();
 }
 
 }  // namespace vantorel::test

@@ -16,6 +16,9 @@
 // unseen. Open the file, check each element against the drawing's coordinates and its plotted
 // values against a calculation of your own, write where each came from beside the test's row, and
 // only then commit it. Without the setting, a missing reference is a failure like a difference.
+//
+// What a terminal without images shows, the drawing in braille and its labels as text, is held the
+// same way as a reference text NAME.txt: see `terminal_cells` and `matches_reference_text`.
 #pragma once
 
 #include <stdexcept>
@@ -26,6 +29,7 @@
 
 #include "console/graphics/canvas.h"
 #include "console/graphics/frame.h"
+#include "console/screen.h"
 
 namespace vantorel::test {
 
@@ -40,5 +44,13 @@ Frame decode_png(std::string_view bytes);
 /// Whether `picture` is, pixel for pixel, the reference of this name.
 ::testing::AssertionResult matches_reference(const Frame& picture, std::string_view name);
 ::testing::AssertionResult matches_reference(const Canvas& canvas, std::string_view name);
+
+/// What a terminal that shows no images shows of `screen`: its 25 rows of characters in UTF-8, then
+/// 25 rows of each cell's foreground and 25 of its background, a hexadecimal digit a cell.
+std::string terminal_cells(const Screen& screen);
+
+/// Whether `text` is, line for line, the reference text of this name, kept as NAME.txt; adopted,
+/// and written beside the actual text on a difference, as the pictures are.
+::testing::AssertionResult matches_reference_text(std::string_view text, std::string_view name);
 
 }  // namespace vantorel::test
