@@ -56,6 +56,7 @@ void draw_pie_chart(Console& console, std::string_view title, std::string_view s
     Screen& screen = console.screen();
     GraphicsScreen graphics{screen, GraphicsMode::cga_medium};
     screen << title;
+    graphics.canvas().point(subtitle_place, foreground_ink);
     draw_font_text(graphics.canvas(), subtitle_place,
                    font_text_within(subtitle, subtitle_end - subtitle_place.x), cyan);
     draw_slices(graphics.canvas(), slices);

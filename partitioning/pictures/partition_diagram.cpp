@@ -63,16 +63,19 @@ void draw_estimates(Canvas& canvas) {
     canvas.line({200, 158}, {200, 135}, cyan);
 }
 
-/// Thick arrows lead out of the water.
+/// Thick arrows lead out of the water: a shaft filled between its outlines, under an open head.
 void draw_partitioning(Canvas& canvas) {
-    fill_polygon(canvas, {{150, 30}, {156, 24}, {162, 30}}, {156, 26}, magenta);
     canvas.filled_box({155, 27}, {157, 38}, magenta);
+    canvas.polyline({{150, 30}, {156, 24}, {162, 30}}, magenta);
+    canvas.fill({156, 26}, magenta);
 
-    fill_polygon(canvas, {{100, 120}, {100, 130}, {110, 130}}, {102, 127}, magenta);
-    fill_polygon(canvas, {{101, 127}, {115, 113}, {117, 116}, {104, 129}}, {114, 115}, magenta);
+    canvas.polyline({{101, 127}, {115, 113}, {117, 116}, {104, 129}}, magenta);
+    canvas.polyline({{100, 120}, {100, 130}, {110, 130}}, magenta);
+    canvas.fill({114, 115}, magenta);
 
-    fill_polygon(canvas, {{218, 128}, {218, 137}, {210, 137}}, {216, 135}, magenta);
-    fill_polygon(canvas, {{218, 134}, {206, 122}, {203, 124}, {215, 136}}, {210, 130}, magenta);
+    canvas.polyline({{218, 134}, {206, 122}, {203, 124}, {215, 136}}, magenta);
+    canvas.polyline({{218, 128}, {218, 137}, {210, 137}}, magenta);
+    canvas.fill({210, 130}, magenta);
 }
 
 }  // namespace

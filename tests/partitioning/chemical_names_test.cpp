@@ -151,7 +151,9 @@ TEST_F(ChemicalNames, APieChartsSubtitleStopsShortOfThePie) {
             const Screen unnamed = chart(number, "");
             const Caption& subtitle = named.canvas()->captions().front();
             EXPECT_EQ(subtitle.text, font_name.substr(0, 14));
-            EXPECT_EQ(inked_pixels(*unnamed.canvas(), around(subtitle.box)), 0);
+            // Nothing but the point that the subtitle is drawn from.
+            EXPECT_EQ(inked_pixels(*unnamed.canvas(), around(subtitle.box)), 1);
+            EXPECT_EQ(unnamed.canvas()->ink_at({10, 20}), 3);
         }
     }
 }

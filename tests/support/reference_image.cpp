@@ -466,9 +466,9 @@ std::string terminal_cells(const Screen& screen) {
     std::string foregrounds;
     std::string backgrounds;
     constexpr std::string_view digits = "0123456789ABCDEF";
+    // The terminal has 80 columns whatever the mode: a cell of the 40-column modes is two wide.
     for (const View::Row& row : view.rows) {
-        for (int column = 0; column < screen.columns(); ++column) {
-            const Glyph& glyph = row[column];
+        for (const Glyph& glyph : row) {
             append_utf8(characters, glyph.code_point);
             foregrounds += digits[static_cast<std::size_t>(glyph.foreground)];
             backgrounds += digits[static_cast<std::size_t>(glyph.background)];
