@@ -8,6 +8,7 @@
 #include "speciation/chemistry/network.h"
 #include "speciation/chemistry/sample_result.h"
 #include "speciation/chemistry/summary.h"
+#include "speciation/chemistry/uncertainty.h"
 #include "speciation/files/data_files.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/sandbox.h"
@@ -368,6 +369,37 @@ TEST_F(Chemistry, UncertaintiesAddInSquaresAndStayUnknownIfOneIs) {
     EXPECT_FALSE(std::isfinite(result.log_ap_sigma[11]));
     EXPECT_NEAR(result.couples.o2_sato.sigma, std::hypot(0.05, 0.04), 1e-5);
     EXPECT_EQ(result.couples.fe.sigma, 0);
+}
+
+TEST(Uncertainties, WeighEachInputByItsShareInTheProduct) {
+    // Each input at 1 / ln 10 ppm, so that its log uncertainty is its sigma: K 0.01, Mg 0.02,
+    // Al 0.03, SiO2 0.04, Na 0.05, Ca 0.06, Fe+++ 0.07, and pH 0.1. For instance illite, 45:
+    // √((0.6 × 0.01)² + (0.25 × 0.02)² + (2.3 × 0.03)² + (3.5 × 0.04)² + (1.2 × 0.1)²); albite's
+    // sodium and potassium, 54, count as one: (0.5 × (0.05 + 0.01))².
+    Sample sample;
+    sample.conditions.sigmph = 0.1f;
+    PerSpecies<double> input_sigma{};
+    for (const auto& [species, sigma] : {std::pair{K, 0.01},
+                                         {Mg, 0.02},
+                                         {Al, 0.03},
+                                         {SiO2Total, 0.04},
+                                         {Na, 0.05},
+                                         {Ca, 0.06},
+                                         {Ferric, 0.07}}) {
+        sample.input_concentration[species] = 1 / std::log(10.0);
+        input_sigma[species] = sigma;
+    }
+    const auto log_ap_sigma = compute_sigmas(sample, input_sigma);
+    const struct {
+        Reaction phase;
+        double sigma;
+    } cases[] = {
+        {45, 0.197032992},  {54, 0.127279221},  // √(0.03² + (3 × 0.04)² + 0.03²)
+        {63, 0.257946991},                      // 0.167 Ca, 2.33 Al, 3.67 SiO2, 2 pH
+        {115, 0.167982843},  // 0.277 Na, K and pH, 0.29 Mg, 0.23 Fe+++, 1.58 Al, 3.93 SiO2
+        {116, 0.180784057},  // 0.277 Na, K and pH, 0.45 Mg, 0.34 Fe+++, 1.47 Al, 3.82 SiO2, 0.76 pH
+    };
+    for (const auto [phase, sigma] : cases) EXPECT_NEAR(log_ap_sigma[phase], sigma, 2e-8) << phase;
 }
 
 }  // namespace
