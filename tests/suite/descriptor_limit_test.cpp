@@ -12,10 +12,10 @@ namespace {
 
 /// Under `ulimit -n`, with only the standard descriptors open.
 Finished run_with_descriptors(int most, const std::string& program) {
-    return run_process(
-        {"sh", "-c",
-         "ulimit -n " + std::to_string(most) + "; exec \"$0\" 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-",
-         program});
+    return run_process({"sh", "-c",
+                        "exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n " +
+                            std::to_string(most) + "; exec \"$0\"",
+                        program});
 }
 
 TEST(DescriptorLimit, AProgramWithoutRoomForItsKeyboardSaysSoAndEnds) {
