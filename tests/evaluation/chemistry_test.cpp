@@ -113,6 +113,11 @@ TEST(Geothermometers, AgreeWithAHandCalculation) {
     EXPECT_NEAR(spring(0.4).na_k_ca_mg_corrected_temperature, 205.4, 0.1);
     EXPECT_NEAR(spring(5).na_k_ca_mg_corrected_temperature, 114.1, 0.1);
     EXPECT_NEAR(spring(50).na_k_ca_mg_corrected_temperature, 206.3, 0.1);
+    // To the hundredth, where every term of the correction counts: 1.5 %, 4.8 % and 16 %.
+    const std::pair<double, double> corrected[] = {
+        {0.4, 205.4203}, {1.35, 181.8379}, {5, 114.1426}};
+    for (const auto& [mg, celsius] : corrected)
+        EXPECT_NEAR(spring(mg).na_k_ca_mg_corrected_temperature, celsius, 0.005) << mg;
 
     const Analysis no_potassium = water({{Na, 600}, {Ca, 100}, {Mg, 0.4}});
     EXPECT_EQ(estimate_temperatures(no_potassium).na_k_ca_mg_corrected_temperature, 0);
@@ -242,6 +247,20 @@ TEST(Redox, EstimatesPeFromEachPair) {
     EXPECT_EQ(pe_of_sulfide({.ph = 7}, 0.001f).lack, RedoxLack::sulfate);
     EXPECT_EQ(pe_of_sulfide({}, 0.001f).lack, RedoxLack::ph);
     EXPECT_EQ(pe_of_ferric_iron({.inputs = neutral.inputs}, 0.1f).pe, 12);
+}
+
+TEST(Redox, GivesEachSystemAtAPe) {
+    // oxidised / reduced = 10^(n pe - n pe0 + m pH), for 1 mmol/L of sulfate and 0.1 of nitrate
+    // at pH 7. At pe 4: O2 10^(16 - 86 + 28) is taken as 10^-30, 32000 × 0.024157 × 1E-30 atm;
+    // Fe(OH)3 leaves 55847 / 10^(4 - 16.06 + 21) mg/L of Fe++. At pe 12 nitrogen takes
+    // (1E-4)² / 10^(120 - 210 + 84) atm; at pe -3.5 methane is 100 / (10^(-28 + 8 × -2.87 + 56) +
+    // 1) % of the carbon.
+    const RedoxWater water{.ph = 7, .sulfate = 96.06f, .inputs = {{0, 0, 0, 0, 6.2004f, 0}}};
+    const RedoxState at_4 = redox_state_at(4, water);
+    EXPECT_NEAR(at_4.oxygen_pressure / 7.73024e-28f, 1, 1e-4);
+    EXPECT_NEAR(at_4.ferrous_mg_l_with_hydroxide / 6.41209e-05f, 1, 1e-4);
+    EXPECT_NEAR(redox_state_at(12, water).nitrogen_pressure.value() / 0.01f, 1, 1e-4);
+    EXPECT_NEAR(redox_state_at(-3.5f, water).methane_percent / 9.12003e-4f, 1, 1e-4);
 }
 
 }  // namespace
