@@ -176,6 +176,26 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
          "Near saturation with respect to calcite"},
         {&Found::langelier_index, mmol({{Property::ph, 9}, {Ca, 1}, {HCO3, 2}}),
          "Oversaturated with respect to calcite"},
+        // Within half a percent of a limit, on the side of it that the verdict names.
+        {&Found::silica_mmol, mmol({{SiO2, 0.503}}),
+         "Volcanic glass or hydrothermal water possible"},
+        {&Found::plagioclase_ratio, mmol({{Na, 0.201}, {Ca, 0.799}}),
+         "Plagioclase weathering possible"},
+        {&Found::plagioclase_ratio, mmol({{Na, 0.803}, {Ca, 0.197}}),
+         "Plagioclase weathering unlikely"},
+        {&Found::na_na_cl_ratio, mmol({{Na, 0.502}, {Cl, 0.498}}), "Albite or ion exchange"},
+        {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.452}, {SO4, 0.548}}), "Gypsum dissolution"},
+        {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.553}, {SO4, 0.447}}),
+         "Ca source other than gypsum\n   carbonates or silicates"},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.52}, {SO4, 1}}),
+         "Ca removal\n   ion exchange or calcite precipitation"},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 0.803}, {SO4, 1}}), "Dedolomitization likely"},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 1.203}, {SO4, 1}}), "Dedolomitization unlikely"},
+        {&Found::cl_anion_fraction, mmol({{Cl, 0.201}, {HCO3, 0.799}}),
+         "Sea water, brine or evaporites possible"},
+        {&Found::hco3_anion_fraction, mmol({{HCO3, 0.803}, {Cl, 0.197}}),
+         "Silicate or carbonate weathering"},
+        {&Found::hco3_anion_fraction, mmol({{HCO3, 0.201}, {Cl, 0.799}}), ""},
     };
     for (const auto& row : cases) {
         const Found found =
