@@ -69,6 +69,32 @@ TEST(DerivedValues, AgreeWithAHandCalculation) {
     EXPECT_NEAR(values.langelier_index.value(), 0.1156, 0.0002);
 }
 
+TEST(DerivedValues, EachIonTakesItsOwnVolume) {
+    // A mole per litre of one salt ion alone: (1000 - its partial molal volume + the grams) / 1000.
+    const struct {
+        Constituent ion;
+        double mg_l;
+        double density;
+    } cases[] = {
+        {Na, 22991, 1.024491},    // -1.5 cm3/mol
+        {K, 39102, 1.030402},     // 8.7 cm3/mol
+        {Ca, 40080, 1.057780},    // -17.7 cm3/mol
+        {Mg, 24312, 1.045212},    // -20.9 cm3/mol
+        {Cl, 35453, 1.017353},    // 18.1 cm3/mol
+        {SO4, 96060, 1.081560},   // 14.5 cm3/mol
+        {HCO3, 61016, 1.037016},  // 24 cm3/mol
+        {CO3, 60008, 1.063708},   // -3.7 cm3/mol
+        {Li, 6939, 1.040939},     // -34 cm3/mol
+        {Sr, 87620, 1.105820},    // -18.2 cm3/mol
+        {Ba, 137340, 1.149640},   // -12.3 cm3/mol
+        {NO3, 62004, 1.032704},   // 29.3 cm3/mol
+        {F, 18998, 1.021098},     // -2.1 cm3/mol
+        {Br, 79909, 1.054909},    // 25 cm3/mol
+    };
+    for (const auto& [ion, mg_l, density] : cases)
+        EXPECT_NEAR(derive_values(water({{ion, mg_l}})).calculated_density, density, 1e-6) << mg_l;
+}
+
 TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     const DerivedValues cations_only = derive_values(water({{Na, 10}, {Ca, 10}}));
     EXPECT_EQ(cations_only.charge_balance_percent, 100);
