@@ -69,6 +69,32 @@ TEST(DerivedValues, AgreeWithAHandCalculation) {
     EXPECT_NEAR(values.langelier_index.value(), 0.1156, 0.0002);
 }
 
+TEST(DerivedValues, EachIonTakesItsOwnVolume) {
+    // A mole per litre of one salt ion alone: (1000 - its partial molal volume + the grams) / 1000.
+    const struct {
+        Constituent ion;
+        double mg_l;
+        double density;
+    } cases[] = {
+        {Na, 22991, 1.024491},    // -1.5 cm3/mol
+        {K, 39102, 1.030402},     // 8.7 cm3/mol
+        {Ca, 40080, 1.057780},    // -17.7 cm3/mol
+        {Mg, 24312, 1.045212},    // -20.9 cm3/mol
+        {Cl, 35453, 1.017353},    // 18.1 cm3/mol
+        {SO4, 96060, 1.081560},   // 14.5 cm3/mol
+        {HCO3, 61016, 1.037016},  // 24 cm3/mol
+        {CO3, 60008, 1.063708},   // -3.7 cm3/mol
+        {Li, 6939, 1.040939},     // -34 cm3/mol
+        {Sr, 87620, 1.105820},    // -18.2 cm3/mol
+        {Ba, 137340, 1.149640},   // -12.3 cm3/mol
+        {NO3, 62004, 1.032704},   // 29.3 cm3/mol
+        {F, 18998, 1.021098},     // -2.1 cm3/mol
+        {Br, 79909, 1.054909},    // 25 cm3/mol
+    };
+    for (const auto& [ion, mg_l, density] : cases)
+        EXPECT_NEAR(derive_values(water({{ion, mg_l}})).calculated_density, density, 1e-6) << mg_l;
+}
+
 TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     const DerivedValues cations_only = derive_values(water({{Na, 10}, {Ca, 10}}));
     EXPECT_EQ(cations_only.charge_balance_percent, 100);
@@ -113,6 +139,11 @@ TEST(Geothermometers, AgreeWithAHandCalculation) {
     EXPECT_NEAR(spring(0.4).na_k_ca_mg_corrected_temperature, 205.4, 0.1);
     EXPECT_NEAR(spring(5).na_k_ca_mg_corrected_temperature, 114.1, 0.1);
     EXPECT_NEAR(spring(50).na_k_ca_mg_corrected_temperature, 206.3, 0.1);
+    // To the hundredth, where every term of the correction counts: 1.5 %, 4.8 % and 16 %.
+    const std::pair<double, double> corrected[] = {
+        {0.4, 205.4203}, {1.35, 181.8379}, {5, 114.1426}};
+    for (const auto& [mg, celsius] : corrected)
+        EXPECT_NEAR(spring(mg).na_k_ca_mg_corrected_temperature, celsius, 0.005) << mg;
 
     const Analysis no_potassium = water({{Na, 600}, {Ca, 100}, {Mg, 0.4}});
     EXPECT_EQ(estimate_temperatures(no_potassium).na_k_ca_mg_corrected_temperature, 0);
@@ -171,6 +202,26 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
          "Near saturation with respect to calcite"},
         {&Found::langelier_index, mmol({{Property::ph, 9}, {Ca, 1}, {HCO3, 2}}),
          "Oversaturated with respect to calcite"},
+        // Within half a percent of a limit, on the side of it that the verdict names.
+        {&Found::silica_mmol, mmol({{SiO2, 0.503}}),
+         "Volcanic glass or hydrothermal water possible"},
+        {&Found::plagioclase_ratio, mmol({{Na, 0.201}, {Ca, 0.799}}),
+         "Plagioclase weathering possible"},
+        {&Found::plagioclase_ratio, mmol({{Na, 0.803}, {Ca, 0.197}}),
+         "Plagioclase weathering unlikely"},
+        {&Found::na_na_cl_ratio, mmol({{Na, 0.502}, {Cl, 0.498}}), "Albite or ion exchange"},
+        {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.452}, {SO4, 0.548}}), "Gypsum dissolution"},
+        {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.553}, {SO4, 0.447}}),
+         "Ca source other than gypsum\n   carbonates or silicates"},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.52}, {SO4, 1}}),
+         "Ca removal\n   ion exchange or calcite precipitation"},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 0.803}, {SO4, 1}}), "Dedolomitization likely"},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 1.203}, {SO4, 1}}), "Dedolomitization unlikely"},
+        {&Found::cl_anion_fraction, mmol({{Cl, 0.201}, {HCO3, 0.799}}),
+         "Sea water, brine or evaporites possible"},
+        {&Found::hco3_anion_fraction, mmol({{HCO3, 0.803}, {Cl, 0.197}}),
+         "Silicate or carbonate weathering"},
+        {&Found::hco3_anion_fraction, mmol({{HCO3, 0.201}, {Cl, 0.799}}), ""},
     };
     for (const auto& row : cases) {
         const Found found =
@@ -242,6 +293,20 @@ TEST(Redox, EstimatesPeFromEachPair) {
     EXPECT_EQ(pe_of_sulfide({.ph = 7}, 0.001f).lack, RedoxLack::sulfate);
     EXPECT_EQ(pe_of_sulfide({}, 0.001f).lack, RedoxLack::ph);
     EXPECT_EQ(pe_of_ferric_iron({.inputs = neutral.inputs}, 0.1f).pe, 12);
+}
+
+TEST(Redox, GivesEachSystemAtAPe) {
+    // oxidised / reduced = 10^(n pe - n pe0 + m pH), for 1 mmol/L of sulfate and 0.1 of nitrate
+    // at pH 7. At pe 4: O2 10^(16 - 86 + 28) is taken as 10^-30, 32000 × 0.024157 × 1E-30 atm;
+    // Fe(OH)3 leaves 55847 / 10^(4 - 16.06 + 21) mg/L of Fe++. At pe 12 nitrogen takes
+    // (1E-4)² / 10^(120 - 210 + 84) atm; at pe -3.5 methane is 100 / (10^(-28 + 8 × -2.87 + 56) +
+    // 1) % of the carbon.
+    const RedoxWater water{.ph = 7, .sulfate = 96.06f, .inputs = {{0, 0, 0, 0, 6.2004f, 0}}};
+    const RedoxState at_4 = redox_state_at(4, water);
+    EXPECT_NEAR(at_4.oxygen_pressure / 7.73024e-28f, 1, 1e-4);
+    EXPECT_NEAR(at_4.ferrous_mg_l_with_hydroxide / 6.41209e-05f, 1, 1e-4);
+    EXPECT_NEAR(redox_state_at(12, water).nitrogen_pressure.value() / 0.01f, 1, 1e-4);
+    EXPECT_NEAR(redox_state_at(-3.5f, water).methane_percent / 9.12003e-4f, 1, 1e-4);
 }
 
 }  // namespace

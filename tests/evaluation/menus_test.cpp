@@ -18,6 +18,14 @@ TEST_F(Menus, TheProgramRunsOnPipedKeysWithItsSwitch) {
     EXPECT_THAT(finished.output, HasSubstr("4. GRAPHICS - EGA or VGA graphics"));
 }
 
+TEST_F(Menus, TheLastItemLeavesTheScreenBlankInWhiteOnBlack) {
+    const Screen last = run_quorine({"12"}).screen();
+    for (int row = 1; row <= Screen::rows; ++row) {
+        for (int column = 1; column <= last.columns(); ++column)
+            ASSERT_EQ(last.cell(row, column), Cell{}) << "row " << row << ", column " << column;
+    }
+}
+
 TEST_F(Menus, RejectWhatIsNoItemAndAskAgain) {
     for (const char* answer : {"2.5", "0", "13", "abc", ""}) {
         EXPECT_EQ(run_quorine({answer}).row(25),

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "console/text.h"
 #include "partitioning/calculations/calendar.h"
 #include "tests/partitioning/brantix.h"
@@ -84,6 +86,26 @@ TEST_F(HalfLife, ShowsTheOxygenDemandOfAFormula) {
     const auto shown = run(to_half_life_menu + glucose);
     EXPECT_THAT(shown.row(11), testing::EndsWith("9. # O =  6          12"));
     EXPECT_THAT(shown.row(15), HasSubstr("MWT =  180.156                         ThOD =  1.0656"));
+}
+
+TEST_F(HalfLife, WeighsEveryElementAndTheOxygenItTakes) {
+    // C10 H9 N1 S2 P3 O8 Cl4 F5 Br6, a count of its own for each element:
+    // MWT = 10 × 12.011 + 9 × 1.008 + 14.007 + 2 × 32.064 + 3 × 30.974 + 8 × 15.999
+    //     + 4 × 35.453 + 5 × 18.998 + 6 × 79.909 = 1144.487;
+    // oxygen taken = 10 × 2 + 9 × 0.5 + 3 + 2 × 4 + 3 × 4 = 47.5, less its own 8 = 39.5;
+    // ThOD = 39.5 × 15.999 / 1144.487 = 0.55217796, shown to the last digit of single precision.
+    const auto shown = run(to_half_life_menu +
+                           Inputs{"3", "1", "10", "9", "1", "2", "3", "8", "4", "5", "6", "n"});
+    const char* const oxygen_rows[] = {
+        "1. # C =  10         20", "2. # H =  9          4.5", "3. # N =  1          3",
+        "4. # S =  2          8",  "5. # P =  3          12",  "6. # Cl=  4          0",
+        "7. # F =  5          0",  "8. # Br=  6          0",   "9. # O =  8          39.5",
+    };
+    for (int row = 3; const char* oxygen_row : oxygen_rows)
+        EXPECT_THAT(shown.row(row++), testing::EndsWith(oxygen_row));
+    const std::string result = shown.row(15);
+    EXPECT_THAT(result, testing::StartsWith("MWT =  1144.487                        ThOD =  ."));
+    EXPECT_NEAR(std::stod(result.substr(result.find("ThOD =") + 6)), 0.5521780, 1.5e-7);
 }
 
 TEST_F(HalfLife, PredictsAConcentrationOnlyForALaterDate) {

@@ -75,6 +75,23 @@ TEST_F(Properties, TheMolecularWeightComesFromAFormulaThatCanBeCorrected) {
     EXPECT_EQ(shown.row(13), "MWT =  78.114");
 }
 
+TEST_F(Properties, TheFormulaWeighsEachElement) {
+    const struct {
+        Inputs counts;  // C, H, N, S, P, O, Cl, F, Br
+        const char* shown;
+    } cases[] = {
+        // Aniline: 6 × 12.011 + 7 × 1.008 + 14.007.
+        {{"6", "7", "1", "0", "0", "0", "0", "0", "0"}, "MWT =  93.129"},
+        // 10 × 12.011 + 9 × 1.008 + 14.007 + 2 × 32.064 + 3 × 30.974 + 8 × 15.999 + 4 × 35.453
+        // + 5 × 18.998 + 6 × 79.909.
+        {{"10", "9", "1", "2", "3", "8", "4", "5", "6"}, "MWT =  1144.487"},
+    };
+    for (const auto& [counts, shown] : cases) {
+        store = {};
+        EXPECT_EQ(run(Inputs{"1", "3", "c"} + counts).row(13), shown);
+    }
+}
+
 TEST_F(Properties, AValueIsCorrectedInItsUnitDuringTheReview) {
     const auto shown = run({"1", "1", "X", "100", "0", "0", "5", "6", enter, "1", "0", enter, "1",
                             "1", "1", "-2", enter, "2"});

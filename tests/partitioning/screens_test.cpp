@@ -1450,36 +1450,37 @@ Shows ecosystem_results(int row) {
 /// pond. In the soil, water, air and solids weigh 1, KH 0.225 and 5 × 97.72 × 2 % = 9.772: 9.09308
 /// % of the solute is in the water, and the air's 2.04594 % of 200 kg fills 25 % of 75000 m³ at
 /// 2.182E+05 µg/m³. In the pond, sediment, suspended sediment and fish weigh 0.04886, 3.909E-5
-/// and 8.128E-5 against the water's 1.
+/// and 8.128E-5 against the water's 1. On the screen both tables are yellow on blue; the printer
+/// has no colours.
 Shows mini_ecosystems(int row) {
     return {
-        {row + 4, 20, "   2.04594   9.09308  88.86098"},
-        {row + 7, 20, "  2.182E+05   0.970   1.896"},
-        {row + 13, 20, "  95.33050   4.65803   0.00373   0.00775"},
-        {row + 16, 20, "   0.01907   0.07453   0.07453   1.54975"},
-        {row + 2, 23, "  AIR"},
-        {row + 2, 33, "WATER"},
-        {row + 2, 43, " SOIL"},
-        {row + 3, 1, " % volume"},
-        {row + 3, 25, "25%"},
-        {row + 3, 35, "25%"},
-        {row + 3, 45, "50%"},
-        {row + 4, 1, " % solute"},
-        {row + 6, 24, "ug./ m3"},
-        {row + 6, 37, "ppm"},
-        {row + 6, 47, "ppm"},
-        {row + 7, 1, "Conc."},
-        {row + 11, 23, "WATER"},
-        {row + 11, 33, "  SED"},
-        {row + 11, 43, "S SED"},
-        {row + 11, 53, " FISH"},
-        {row + 12, 1, " % volume"},
-        {row + 13, 1, " % solute"},
-        {row + 15, 25, "ppm"},
-        {row + 15, 35, "ppm"},
-        {row + 15, 45, "ppm"},
-        {row + 15, 55, "ppm"},
-        {row + 16, 1, "Conc"},
+        {row + 4, 20, "   2.04594   9.09308  88.86098", yellow, blue},
+        {row + 7, 20, "  2.182E+05   0.970   1.896", yellow, blue},
+        {row + 13, 20, "  95.33050   4.65803   0.00373   0.00775", yellow, blue},
+        {row + 16, 20, "   0.01907   0.07453   0.07453   1.54975", yellow, blue},
+        {row + 2, 23, "  AIR", yellow, blue},
+        {row + 2, 33, "WATER", yellow, blue},
+        {row + 2, 43, " SOIL", yellow, blue},
+        {row + 3, 1, " % volume", yellow, blue},
+        {row + 3, 25, "25%", yellow, blue},
+        {row + 3, 35, "25%", yellow, blue},
+        {row + 3, 45, "50%", yellow, blue},
+        {row + 4, 1, " % solute", yellow, blue},
+        {row + 6, 24, "ug./ m3", yellow, blue},
+        {row + 6, 37, "ppm", yellow, blue},
+        {row + 6, 47, "ppm", yellow, blue},
+        {row + 7, 1, "Conc.", yellow, blue},
+        {row + 11, 23, "WATER", yellow, blue},
+        {row + 11, 33, "  SED", yellow, blue},
+        {row + 11, 43, "S SED", yellow, blue},
+        {row + 11, 53, " FISH", yellow, blue},
+        {row + 12, 1, " % volume", yellow, blue},
+        {row + 13, 1, " % solute", yellow, blue},
+        {row + 15, 25, "ppm", yellow, blue},
+        {row + 15, 35, "ppm", yellow, blue},
+        {row + 15, 45, "ppm", yellow, blue},
+        {row + 15, 55, "ppm", yellow, blue},
+        {row + 16, 1, "Conc", yellow, blue},
     };
 }
 
@@ -1522,11 +1523,12 @@ TEST_F(Screens, Ecosystem) {
         {14, 40, " 2 "},
         {17, 1, "DO YOU WANT TO CHANGE ANY OF THESE PARAMETERS (Y or N) ? --> "},
     };
-    const Shows mini_screen = benzene_header + mini_ecosystems(5) +
-                              Shows{{5, 28, "** Terrestrial model **", Color::red, white},
-                                    {14, 32, "** Pond model **", blue, white},
-                                    {17, 22, " 99.5025   0.50000   .001000   .000100"},
-                                    {24, 1, "Press ENTER to continue or [G] for graphics -->"}};
+    const Shows mini_screen =
+        benzene_header + mini_ecosystems(5) +
+        Shows{{5, 28, "** Terrestrial model **", Color::red, white},
+              {14, 32, "** Pond model **", blue, white},
+              {17, 22, " 99.5025   0.50000   .001000   .000100", yellow, blue},
+              {24, 1, "Press ENTER to continue or [G] for graphics -->"}};
     const std::vector<ScreenCase> cases{
         {"menu", {"5"}, benzene_header + ecosystem_menu},
         {"a refused item",

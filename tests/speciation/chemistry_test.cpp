@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "speciation/chemistry/activity.h"
 #include "speciation/chemistry/network.h"
 #include "speciation/chemistry/sample_result.h"
+#include "speciation/chemistry/summary.h"
+#include "speciation/chemistry/uncertainty.h"
 #include "speciation/files/data_files.h"
 #include "tests/speciation/sample_block.h"
 #include "tests/support/sandbox.h"
@@ -171,6 +174,80 @@ TEST_F(Chemistry, ConstantsFollowTheTemperature) {
     EXPECT_NEAR(solvent_at(150).debye_huckel_a, 0.69, 0.01);
 }
 
+TEST_F(Chemistry, ActivityCoefficientsFollowTheirFittedLaws) {
+    // Half a mole of sodium chloride: I = 0.5, r = 0.7071068. With A = 0.5 and B = 0.33 the major
+    // ions follow log γ = -A z² r / (1 + a B r) + b I, with sizes a and slopes b: Ca 5.0 and 0.165,
+    // Mg 5.5 and 0.2, Na 4.0 and 0.075, K and Cl 3.5 and 0.015, SO4 5.0 and -0.04, Sr 5.26 and
+    // 0.121. Dissolved CO2 is salted out by (28.81 / T + 0.0003641 T - 0.2108) I² + (170.01 / T +
+    // 0.0013935 T - 0.8798) I at T = 298.16 K, the strontium carbonate pair by -0.5 I. The water's
+    // activity is 1 - 0.017 × 1 mol.
+    Solution solution;
+    solution.molality[Na] = 0.5;
+    solution.molality[Cl] = 0.5;
+    compute_activity_coefficients(
+        store.data, {.temperature_k = 298.16f, .debye_huckel_a = 0.5f, .debye_huckel_b = 0.33f},
+        solution);
+    EXPECT_FLOAT_EQ(solution.ionic_strength, 0.5f);
+    EXPECT_NEAR(solution.water_activity, 0.983, 1e-6);
+    const struct {
+        Species species;
+        double log_gamma;
+    } cases[] = {
+        {Ca, -0.570196},  {Mg, -0.519346}, {Na, -0.145368},   {K, -0.187112}, {Cl, -0.187112},
+        {SO4, -0.672696}, {Sr, -0.574418}, {H2CO3, 0.051538}, {SrCO3, -0.25},
+    };
+    for (const auto [species, log_gamma] : cases)
+        EXPECT_NEAR(std::log10(solution.activity_coefficient[species]), log_gamma, 2e-6) << species;
+}
+
+TEST_F(Chemistry, EachIonConductsByItsOwnConstants) {
+    // 1000 × ppm × equivalents per ppm × (limiting conductance - slope × r / (1 + r)), at I = 0.25
+    // where r / (1 + r) = 1/3; H+ and OH- come from their molality of 0.001, as 1 and 17 ppm.
+    store.data.species_gfw[H] = 1;
+    store.data.species_gfw[OH] = 17;
+    const struct {
+        Species ion;
+        double ppm;
+        double conductivity;
+    } cases[] = {
+        {Ca, 100, 105.46},    // 100 × 4.99E-05 × (59.5 - 115.1 / 3)
+        {Mg, 100, 136.55},    // 100 × 8.226E-05 × (53.0 - 109.2 / 3)
+        {Na, 100, 157.33},    // 100 × 4.35E-05 × (50.1 - 41.8 / 3)
+        {K, 100, 147.79},     // 100 × 2.557E-05 × (73.5 - 47.1 / 3)
+        {Cl, 100, 170.44},    // 100 × 2.821E-05 × (76.35 - 47.8 / 3)
+        {SO4, 100, 73.633},   // 100 × 2.082E-05 × (80.0 - 133.9 / 3)
+        {HCO3, 100, 50.809},  // 100 × 1.639E-05 × (44.5 - 40.5 / 3)
+        {NO3, 100, 90.156},   // 100 × 1.613E-05 × (71.46 - 46.7 / 3)
+        {H, 0, 310.52},       // 1 × 0.00099209 × (349.8 - 110.42 / 3)
+        {OH, 0, 172.99},      // 17 × 5.88E-05 × (198.3 - 75.73 / 3)
+    };
+    for (const auto [ion, ppm, conductivity] : cases) {
+        Sample sample;
+        sample.input_concentration[ion] = ppm;
+        Solution solution{.ionic_strength = 0.25f};
+        if (ion == H || ion == OH) solution.molality[ion] = 0.001;
+        const Summary summary = summarise(sample, store.data, {}, solution);
+        EXPECT_NEAR(summary.calculated_conductivity / conductivity, 1, 5e-5) << ion;
+    }
+}
+
+TEST_F(Chemistry, GasPressuresComeFromTheActivitiesAndTheSalting) {
+    // At 25 °C and I = 0.5, with an activity of 0.001 for both H2CO3 and HCO3-:
+    // log pCO2 = -3 + 14.0184 - 0.015264 × 298.16 - 2385.73 / 298.16
+    //          + (0.119 - 0.000833 × 25 + 6.66E-06 × 25²) × 0.5 = -1.483055;
+    // log pCH4 = log K(94) - 8 pE - 9 pH - 3 log aH2O + log aHCO3 = 27 + 24 - 63 + 0.03 - 3.
+    Sample sample;
+    sample.solvent.temperature_k = 298.16f;
+    Solution solution{.ph = 7, .ionic_strength = 0.5f, .log_water_activity = -0.01, .pe_used = -3};
+    solution.activity[H2CO3] = 0.001;
+    solution.activity[HCO3] = 0.001;
+    EquilibriumConstants constants{};
+    constants.k_t[94] = 1e27;
+    const Summary summary = summarise(sample, store.data, constants, solution);
+    EXPECT_NEAR(std::log10(summary.pco2), -1.483055, 5e-6);
+    EXPECT_NEAR(std::log10(summary.pch4), -14.97, 1e-5);
+}
+
 TEST_F(Chemistry, EveryUnitDescribesTheSameBrine) {
     store.data.species_gfw[Ca] = 40;
     store.data.species_gfw[Cl] = 35;
@@ -266,10 +343,12 @@ TEST(IonActivityProducts, AreSumsOfLogarithmsAndHaveNoValueWhereOneIsMissing) {
         {48, -12 - 18.4 + 1.2 + 0.33 * std::log10(0.12), without({Na, K, Mg})},
         {56, -12 + 0.85 + 0.5 * std::log10(0.02), without({Na, K})},
         {115, -12.06 + 1 + 0.83 * std::log10(0.03), without({Ferric})},
+        {116, -12.16 + 0.76 * 9.2 + 0.92 + 0.83 * std::log10(0.03), without({Ferric})},
         {114, -6 + 18.4 + 10, wild_pe},
         {157, 3.006 * 9.2 - 2, without({H4SiO4})},  // holds a mere -0.002 of silica at this pH
         {224, -4, wild_pe},
         {501, -4 - 18.4 + 0.3 - 2, full},
+        {536, -2 - 1.868 * 2 - 0.066 * 2 + 9.2, wild_pe},
     };
     const LogAps log_ap = compute_ion_activity_products(full, 2);
     for (const auto& [phase, expected, lacking] : cases) {
@@ -290,6 +369,37 @@ TEST_F(Chemistry, UncertaintiesAddInSquaresAndStayUnknownIfOneIs) {
     EXPECT_FALSE(std::isfinite(result.log_ap_sigma[11]));
     EXPECT_NEAR(result.couples.o2_sato.sigma, std::hypot(0.05, 0.04), 1e-5);
     EXPECT_EQ(result.couples.fe.sigma, 0);
+}
+
+TEST(Uncertainties, WeighEachInputByItsShareInTheProduct) {
+    // Each input at 1 / ln 10 ppm, so that its log uncertainty is its sigma: K 0.01, Mg 0.02,
+    // Al 0.03, SiO2 0.04, Na 0.05, Ca 0.06, Fe+++ 0.07, and pH 0.1. For instance illite, 45:
+    // √((0.6 × 0.01)² + (0.25 × 0.02)² + (2.3 × 0.03)² + (3.5 × 0.04)² + (1.2 × 0.1)²); albite's
+    // sodium and potassium, 54, count as one: (0.5 × (0.05 + 0.01))².
+    Sample sample;
+    sample.conditions.sigmph = 0.1f;
+    PerSpecies<double> input_sigma{};
+    for (const auto& [species, sigma] : {std::pair{K, 0.01},
+                                         {Mg, 0.02},
+                                         {Al, 0.03},
+                                         {SiO2Total, 0.04},
+                                         {Na, 0.05},
+                                         {Ca, 0.06},
+                                         {Ferric, 0.07}}) {
+        sample.input_concentration[species] = 1 / std::log(10.0);
+        input_sigma[species] = sigma;
+    }
+    const auto log_ap_sigma = compute_sigmas(sample, input_sigma);
+    const struct {
+        Reaction phase;
+        double sigma;
+    } cases[] = {
+        {45, 0.197032992},  {54, 0.127279221},  // √(0.03² + (3 × 0.04)² + 0.03²)
+        {63, 0.257946991},                      // 0.167 Ca, 2.33 Al, 3.67 SiO2, 2 pH
+        {115, 0.167982843},  // 0.277 Na, K and pH, 0.29 Mg, 0.23 Fe+++, 1.58 Al, 3.93 SiO2
+        {116, 0.180784057},  // 0.277 Na, K and pH, 0.45 Mg, 0.34 Fe+++, 1.47 Al, 3.82 SiO2, 0.76 pH
+    };
+    for (const auto [phase, sigma] : cases) EXPECT_NEAR(log_ap_sigma[phase], sigma, 2e-8) << phase;
 }
 
 }  // namespace
