@@ -40,7 +40,10 @@ HelpTopic topic_at(std::span<const std::string> lines, std::size_t key_line,
 }  // namespace
 
 HelpFile::HelpFile(InputFile file) : name_{file.name()} {
-    while (const auto line = file.read_line()) lines_.emplace_back(*line);
+    while (const auto line = file.read_line(longest_help_line)) {
+        if (line->is_cut && !first_long_line_) first_long_line_ = lines_.size();
+        lines_.emplace_back(line->text);
+    }
     for (const std::string_view line : lines_) {
         if (!line.starts_with('@') || index_.size() == most_entries) break;
         const std::size_t comma = std::min(line.find(','), line.size());
@@ -70,6 +73,11 @@ std::optional<std::string> HelpFile::damage(const HelpKeyMatch& matches) const {
     if (lines_.empty()) return name_ + " is empty";
     if (const auto binary = std::ranges::find_if_not(lines_, is_text); binary != lines_.end())
         return at_line(binary - lines_.begin() + 1, "this is not a text file");
+    if (first_long_line_) {
+        return at_line(*first_long_line_ + 1, "expected a line of at most " +
+                                                  std::to_string(longest_help_line) +
+                                                  " characters, found a longer one");
+    }
     if (index_.empty()) return at_line(1, "the index of topics, lines \"@title,code\", is missing");
     if (auto damage = damage_in_topics()) return damage;
     for (std::size_t entry = 0; entry + 1 < index_.size(); ++entry) {

@@ -28,6 +28,9 @@ struct HelpTopic {
 /// Whether a key field found in the file names the topic of an entry's key.
 using HelpKeyMatch = std::function<bool(std::string_view field, std::string_view key)>;
 
+/// Many times the 80 columns of a screen line: a longer line is damaged.
+inline constexpr std::size_t longest_help_line = 1024;
+
 class HelpFile {
 public:
     /// Reads the whole file.
@@ -53,6 +56,7 @@ private:
     std::string name_;
     std::vector<std::string> lines_;
     std::vector<HelpEntry> index_;
+    std::optional<std::size_t> first_long_line_;  ///< counted from 0
 };
 
 }  // namespace vantorel
