@@ -83,7 +83,7 @@ std::optional<std::string> HelpFile::damage(const HelpKeyMatch& matches) const {
     for (std::size_t entry = 0; entry + 1 < index_.size(); ++entry) {
         const std::string_view key = index_[entry].key;
         if (find_topic([&](std::string_view field) { return matches(field, key); })) continue;
-        return at_line(entry + 1, "the topic \"" + std::string{key} + "\" is not in the file");
+        return at_line(entry + 1, "the topic " + quoted_visibly(key) + " is not in the file");
     }
     return std::nullopt;
 }

@@ -134,11 +134,13 @@ void FieldReader::refuse_if_empty(std::size_t width, std::string_view what) cons
 /// The field is the one just taken.
 void FieldReader::reject(std::size_t width, std::string_view what) const {
     const std::size_t start = column_ - width;
-    const std::string_view found = trimmed(line_.substr(std::min(start, line_.size()), width));
-    throw RunError{at_this_line(
-        "expected " + std::string{what} + " in columns " + std::to_string(start + 1) + " to " +
-        std::to_string(column_) +
-        (found.empty() ? ", found nothing" : ", found \"" + std::string{found} + '"'))};
+    // The blanks around a number are part of its field; a tab is not, and is shown.
+    std::string_view found = line_.substr(std::min(start, line_.size()), width);
+    found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
+    found = found.substr(0, found.find_last_not_of(' ') + 1);
+    throw RunError{at_this_line("expected " + std::string{what} + " in columns " +
+                                std::to_string(start + 1) + " to " + std::to_string(column_) +
+                                (found.empty() ? ", found nothing" : ", found " + quoted_visibly(found)))};
 }
 
 }  // namespace vantorel::speciation
