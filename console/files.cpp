@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char end_of_file_mark = '\x1A';
-constexpr std::size_t read_size = 64 * 1024;
+constexpr std::size_t read_size = 256 * 1024;  // smaller reads take several times as long
 constexpr std::size_t write_size = 256 * 1024;
 
 [[noreturn]] void fail(std::string_view name, int host_error = errno, int step = __builtin_LINE()) {
@@ -196,10 +196,26 @@ std::optional<FileLine> InputFile::read_line(std::size_t longest) {
     if (!line || !line->is_cut) return line;
     // Reading on moves the buffer under the part that the caller is to get.
     cut_line_.assign(line->text);
-    while (const auto rest = read_part(read_size)) {
-        if (!rest->is_cut) break;
-    }
+    pass_rest_of_line();
     return FileLine{.text = cut_line_, .is_cut = true};
+}
+
+void InputFile::pass_rest_of_line() {
+    for (bool more = true;;) {
+        const std::string_view rest = std::string_view{buffer_}.substr(next_);
+        const std::size_t end = line_end_in(rest);
+        if (end == std::string_view::npos) {
+            next_ = buffer_.size();
+        } else if (rest[end] == '\r' && end + 1 == rest.size() && more) {
+            next_ += end;  // the CR stays, for the LF that may follow it
+        } else {
+            next_ += end + (rest.substr(end).starts_with("\r\n") ? 2 : 1);
+            break;
+        }
+        if (!more) break;
+        more = read_more();
+    }
+    within_line_ = false;
 }
 
 OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)

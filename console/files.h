@@ -57,6 +57,7 @@ public:
 private:
     InputFile(std::string_view name, const std::filesystem::path& path);
     bool read_more();
+    void pass_rest_of_line();
 
     std::string name_;
     Descriptor file_;
