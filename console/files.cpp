@@ -22,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char end_of_file_mark = '\x1A';
-constexpr std::size_t read_size = 256 * 1024;  // smaller reads take several times as long
+constexpr std::size_t read_size = 64 * 1024;
+constexpr std::size_t passing_read_size = 256 * 1024;  // smaller reads take several times as long
 constexpr std::size_t write_size = 256 * 1024;
 
 [[noreturn]] void fail(std::string_view name, int host_error = errno, int step = __builtin_LINE()) {
@@ -129,17 +130,17 @@ InputFile::InputFile(std::string_view name) : InputFile{name, host_path(name)} {
 
 InputFile::InputFile(std::string_view name, const fs::path& path)
     : name_{to_upper(name)}, file_{open_for_reading(name_, path)} {
-    read_more();
+    read_more(read_size);
 }
 
 InputFile InputFile::data_file(std::string_view name) {
     return {name, data_path(name)};
 }
 
-bool InputFile::read_more() {
+bool InputFile::read_more(std::size_t most) {
     buffer_.erase(0, next_);
     next_ = 0;
-    const std::ptrdiff_t count = read_some(file_.number(), buffer_, read_size);
+    const std::ptrdiff_t count = read_some(file_.number(), buffer_, most);
     if (count < 0) fail(name_);
     return count > 0;
 }
@@ -165,7 +166,7 @@ std::optional<FileLine> InputFile::read_part(std::size_t longest) {
         if (end != std::string_view::npos) {
             // A CR that ends what has been read may be the first half of a CR LF pair.
             if (rest[end] == '\r' && end + 1 == rest.size() && more) {
-                more = read_more();
+                more = read_more(read_size);
                 continue;
             }
             part.text = rest.substr(0, end);
@@ -176,7 +177,7 @@ std::optional<FileLine> InputFile::read_part(std::size_t longest) {
             next_ += longest;
         } else if (more) {
             // A mark behind the last character that can be taken may close the file.
-            more = read_more();
+            more = read_more(read_size);
             continue;
         } else {
             part.text = rest;
@@ -213,7 +214,7 @@ void InputFile::pass_rest_of_line() {
             break;
         }
         if (!more) break;
-        more = read_more();
+        more = read_more(passing_read_size);
     }
     within_line_ = false;
 }
@@ -294,7 +295,7 @@ void copy_file(std::string_view source, std::string_view target) {
     InputFile from{source};
     OutputFile to{target};
     // However long a line, it goes over in parts, and none is held whole.
-    while (const auto part = from.read_part(read_size)) {
+    while (const auto part = from.read_part(passing_read_size)) {
         to << part->text;
         if (part->is_cut) {
             to.flush();

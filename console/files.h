@@ -56,7 +56,7 @@ public:
 
 private:
     InputFile(std::string_view name, const std::filesystem::path& path);
-    bool read_more();
+    bool read_more(std::size_t most);
     void pass_rest_of_line();
 
     std::string name_;
