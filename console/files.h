@@ -22,8 +22,6 @@ namespace vantorel {
 struct FileLine {
     std::string_view text;  ///< without its end
     bool is_cut = false;    ///< the line goes on beyond the `longest` characters asked for
-
-    bool operator==(const FileLine&) const = default;
 };
 
 /// Reads line by line, in constant memory. A line ends with CR LF, LF alone or CR alone.

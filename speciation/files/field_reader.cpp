@@ -138,9 +138,10 @@ void FieldReader::reject(std::size_t width, std::string_view what) const {
     std::string_view found = line_.substr(std::min(start, line_.size()), width);
     found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
     found = found.substr(0, found.find_last_not_of(' ') + 1);
-    throw RunError{at_this_line("expected " + std::string{what} + " in columns " +
-                                std::to_string(start + 1) + " to " + std::to_string(column_) +
-                                (found.empty() ? ", found nothing" : ", found " + quoted_visibly(found)))};
+    throw RunError{
+        at_this_line("expected " + std::string{what} + " in columns " + std::to_string(start + 1) +
+                     " to " + std::to_string(column_) +
+                     (found.empty() ? ", found nothing" : ", found " + quoted_visibly(found)))};
 }
 
 }  // namespace vantorel::speciation
