@@ -40,7 +40,14 @@ HelpTopic topic_at(std::span<const std::string> lines, std::size_t key_line,
 }  // namespace
 
 HelpFile::HelpFile(InputFile file) : name_{file.name()} {
-    while (const auto line = file.read_line()) lines_.emplace_back(*line);
+    while (const auto line = file.read_line(longest_help_line)) {
+        if (lines_.size() == most_help_lines) {
+            cut_short_ = true;
+            break;
+        }
+        if (line->is_cut && !first_long_line_) first_long_line_ = lines_.size();
+        lines_.emplace_back(line->text);
+    }
     for (const std::string_view line : lines_) {
         if (!line.starts_with('@') || index_.size() == most_entries) break;
         const std::size_t comma = std::min(line.find(','), line.size());
@@ -70,12 +77,20 @@ std::optional<std::string> HelpFile::damage(const HelpKeyMatch& matches) const {
     if (lines_.empty()) return name_ + " is empty";
     if (const auto binary = std::ranges::find_if_not(lines_, is_text); binary != lines_.end())
         return at_line(binary - lines_.begin() + 1, "this is not a text file");
+    if (cut_short_) {
+        return name_ + ": expected at most " + std::to_string(most_help_lines) +
+               " lines, found more";
+    }
+    if (first_long_line_) {
+        return at_line(*first_long_line_ + 1,
+                       "longer than " + std::to_string(longest_help_line) + " characters");
+    }
     if (index_.empty()) return at_line(1, "the index of topics, lines \"@title,code\", is missing");
     if (auto damage = damage_in_topics()) return damage;
     for (std::size_t entry = 0; entry + 1 < index_.size(); ++entry) {
         const std::string_view key = index_[entry].key;
         if (find_topic([&](std::string_view field) { return matches(field, key); })) continue;
-        return at_line(entry + 1, "the topic \"" + std::string{key} + "\" is not in the file");
+        return at_line(entry + 1, "the topic " + quoted_visibly(key) + " is not in the file");
     }
     return std::nullopt;
 }

@@ -28,6 +28,11 @@ struct HelpTopic {
 /// Whether a key field found in the file names the topic of an entry's key.
 using HelpKeyMatch = std::function<bool(std::string_view field, std::string_view key)>;
 
+/// Many times the 80 columns of a screen line, and twenty times the lines of the help that comes
+/// with the suite: what is longer is damaged, and no more is held.
+inline constexpr std::size_t longest_help_line = 1024;
+inline constexpr std::size_t most_help_lines = 10'000;
+
 class HelpFile {
 public:
     /// Reads the whole file.
@@ -53,6 +58,8 @@ private:
     std::string name_;
     std::vector<std::string> lines_;
     std::vector<HelpEntry> index_;
+    std::optional<std::size_t> first_long_line_;  ///< counted from 0
+    bool cut_short_ = false;                      ///< it has more than `most_help_lines`
 };
 
 }  // namespace vantorel

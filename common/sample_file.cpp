@@ -20,10 +20,11 @@ void write_sample_record(TextWriter& out, const SampleRecord& record) {
 }
 
 std::optional<SampleRecord> SampleReader::read_sample_record() {
-    while (const auto line = file_.read_line()) {
-        if (trimmed(*line).empty()) continue;
+    while (const auto line = file_.read_line(longest_sample_line)) {
+        if (!line->is_cut && trimmed(line->text).empty()) continue;
         std::array<float, property_count + constituent_count> numbers{};
-        if (auto designation = parse_record_line(*line, numbers)) {
+        if (auto designation =
+                line->is_cut ? std::nullopt : parse_record_line(line->text, numbers)) {
             SampleRecord record{.designation = std::move(*designation)};
             std::copy_n(numbers.begin(), property_count, record.properties.begin());
             std::copy(numbers.begin() + property_count, numbers.end(),

@@ -14,6 +14,10 @@ namespace vantorel {
 
 inline constexpr std::string_view sample_file_extension = ".H2O";
 
+/// The suite writes at most 737 characters a record, a designation of 255 and thirty numbers of
+/// 15 with their commas; a longer line is damaged.
+inline constexpr std::size_t longest_sample_line = 1024;
+
 enum class Property {
     temperature = 1,
     ph,

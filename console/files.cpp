@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console/code_page.h"
 #include "console/host/drafts.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr char end_of_file_mark = '\x1A';
 constexpr std::size_t read_size = 64 * 1024;
+constexpr std::size_t passing_read_size = 256 * 1024;  // smaller reads take several times as long
 constexpr std::size_t write_size = 256 * 1024;
 
 [[noreturn]] void fail(std::string_view name, int host_error = errno, int step = __builtin_LINE()) {
@@ -105,6 +107,16 @@ void append_whole(std::string_view name, const Descriptor& file, std::string_vie
     fail(name, host_error);
 }
 
+/// Where the first CR or LF stands.
+std::size_t line_end_in(std::string_view text) {
+    const auto* const line_feed = std::memchr(text.data(), '\n', text.size());
+    const std::size_t searched =
+        line_feed == nullptr ? text.size() : static_cast<const char*>(line_feed) - text.data();
+    const auto* const carriage_return = std::memchr(text.data(), '\r', searched);
+    if (carriage_return != nullptr) return static_cast<const char*>(carriage_return) - text.data();
+    return line_feed == nullptr ? std::string_view::npos : searched;
+}
+
 std::optional<char> last_byte(const Descriptor& file) {
     char byte = 0;
     const auto size = static_cast<off_t>(file.size());
@@ -118,17 +130,17 @@ InputFile::InputFile(std::string_view name) : InputFile{name, host_path(name)} {
 
 InputFile::InputFile(std::string_view name, const fs::path& path)
     : name_{to_upper(name)}, file_{open_for_reading(name_, path)} {
-    read_more();
+    read_more(read_size);
 }
 
 InputFile InputFile::data_file(std::string_view name) {
     return {name, data_path(name)};
 }
 
-bool InputFile::read_more() {
+bool InputFile::read_more(std::size_t most) {
     buffer_.erase(0, next_);
     next_ = 0;
-    const std::ptrdiff_t count = read_some(file_.number(), buffer_, read_size);
+    const std::ptrdiff_t count = read_some(file_.number(), buffer_, most);
     if (count < 0) fail(name_);
     return count > 0;
 }
@@ -143,34 +155,68 @@ bool InputFile::at_end() {
     return count <= 0 || (count == 1 && rest.empty() && ahead[0] == end_of_file_mark);
 }
 
-std::optional<std::string_view> InputFile::read_line(std::size_t longest) {
-    std::size_t searched = 0;
-    std::size_t end = std::string::npos;
-    bool is_part = false;
+std::optional<FileLine> InputFile::read_part(std::size_t longest) {
     for (bool more = true;;) {
-        end = buffer_.find_first_of("\r\n", next_ + searched);
-        // A CR that ends what has been read may be the first half of a CR LF pair.
-        const bool cut_pair =
-            end != std::string::npos && end + 1 == buffer_.size() && buffer_[end] == '\r' && more;
-        is_part = std::min(end, buffer_.size()) - next_ > longest;
-        if (is_part) break;
-        if ((end != std::string::npos && !cut_pair) || !more) break;
-        searched = (cut_pair ? end : buffer_.size()) - next_;
-        more = read_more();
+        const std::string_view rest = std::string_view{buffer_}.substr(next_);
+        // Only as much is searched as the caller can take, and the line end behind it.
+        const std::string_view ahead =
+            rest.substr(0, rest.size() > longest ? longest + 1 : rest.size());
+        const std::size_t end = line_end_in(ahead);
+        FileLine part;
+        if (end != std::string_view::npos) {
+            // A CR that ends what has been read may be the first half of a CR LF pair.
+            if (rest[end] == '\r' && end + 1 == rest.size() && more) {
+                more = read_more(read_size);
+                continue;
+            }
+            part.text = rest.substr(0, end);
+            next_ += end + (rest.substr(end).starts_with("\r\n") ? 2 : 1);
+        } else if (rest.size() > longest &&
+                   !(rest.size() == longest + 1 && rest.back() == end_of_file_mark)) {
+            part = {.text = rest.substr(0, longest), .is_cut = true};
+            next_ += longest;
+        } else if (more) {
+            // A mark behind the last character that can be taken may close the file.
+            more = read_more(read_size);
+            continue;
+        } else {
+            part.text = rest;
+            next_ = buffer_.size();
+            if (part.text.ends_with(end_of_file_mark)) part.text.remove_suffix(1);
+            // The end of the file also ends a line that is under way.
+            if (part.text.empty() && !within_line_) return std::nullopt;
+        }
+        if (!within_line_) ++line_number_;
+        within_line_ = part.is_cut;
+        return part;
     }
-    std::string_view line = std::string_view{buffer_}.substr(next_, end - next_);
-    if (is_part) {
-        line = line.substr(0, longest);
-        next_ += longest;
-    } else if (end == std::string::npos) {
-        next_ = buffer_.size();
-        if (line.ends_with(end_of_file_mark)) line.remove_suffix(1);
-        if (line.empty()) return std::nullopt;
-    } else {
-        next_ = end + (buffer_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+}
+
+std::optional<FileLine> InputFile::read_line(std::size_t longest) {
+    const std::optional<FileLine> line = read_part(longest);
+    if (!line || !line->is_cut) return line;
+    // Reading on moves the buffer under the part that the caller is to get.
+    cut_line_.assign(line->text);
+    pass_rest_of_line();
+    return FileLine{.text = cut_line_, .is_cut = true};
+}
+
+void InputFile::pass_rest_of_line() {
+    for (bool more = true;;) {
+        const std::string_view rest = std::string_view{buffer_}.substr(next_);
+        const std::size_t end = line_end_in(rest);
+        if (end == std::string_view::npos) {
+            next_ = buffer_.size();
+        } else if (rest[end] == '\r' && end + 1 == rest.size() && more) {
+            next_ += end;  // the CR stays, for the LF that may follow it
+        } else {
+            next_ += end + (rest.substr(end).starts_with("\r\n") ? 2 : 1);
+            break;
+        }
+        if (!more) break;
+        more = read_more(passing_read_size);
     }
-    ++line_number_;
-    return line;
+    within_line_ = false;
 }
 
 OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)
@@ -248,7 +294,15 @@ void remove_file(std::string_view name) {
 void copy_file(std::string_view source, std::string_view target) {
     InputFile from{source};
     OutputFile to{target};
-    while (const auto line = from.read_line()) to << *line << '\n';
+    // However long a line, it goes over in parts, and none is held whole.
+    while (const auto part = from.read_part(passing_read_size)) {
+        to << part->text;
+        if (part->is_cut) {
+            to.flush();
+        } else {
+            to << '\n';
+        }
+    }
     to.commit();
 }
 

@@ -18,6 +18,12 @@
 
 namespace vantorel {
 
+/// A line as read, or as much of it as its reader can take.
+struct FileLine {
+    std::string_view text;  ///< without its end
+    bool is_cut = false;    ///< the line goes on beyond the `longest` characters asked for
+};
+
 /// Reads line by line, in constant memory. A line ends with CR LF, LF alone or CR alone.
 class InputFile {
 public:
@@ -26,14 +32,19 @@ public:
     /// One of the suite's own files: from the current directory, or else from the data folder.
     static InputFile data_file(std::string_view name);
 
-    /// The next line without its end, valid until the next call; nothing at the end of the file.
-    /// A line longer than `longest` comes in parts of that length, each counted as a line, so
-    /// that no line can take more memory than that.
-    std::optional<std::string_view> read_line(std::size_t longest = std::string_view::npos);
+    /// The next line, valid until the next call; nothing at the end of the file. Of a line longer
+    /// than `longest`, which is at least 1, only the first `longest` characters are held: it comes
+    /// cut, and the rest of it is read through and passed over. So no line, however long, takes
+    /// more memory than its reader allows, and each counts as one line.
+    std::optional<FileLine> read_line(std::size_t longest);
+
+    /// As `read_line`, but the rest of a cut line comes as further parts of at most `longest`
+    /// characters, the last of which is not cut. Only the first part counts as a line.
+    std::optional<FileLine> read_part(std::size_t longest);
 
     bool at_end();
 
-    /// Of the line read last, counted from 1.
+    /// Of the line read last, counted from 1; 0 before the first.
     int line_number() const { return line_number_; }
 
     const std::string& name() const { return name_; }
@@ -43,13 +54,16 @@ public:
 
 private:
     InputFile(std::string_view name, const std::filesystem::path& path);
-    bool read_more();
+    bool read_more(std::size_t most);
+    void pass_rest_of_line();
 
     std::string name_;
     Descriptor file_;
     std::string buffer_;
     std::size_t next_ = 0;
     int line_number_ = 0;
+    bool within_line_ = false;  ///< the last part was cut
+    std::string cut_line_;      ///< what `read_line` keeps of a cut line while it passes the rest
 };
 
 /// Writes a file anew, in constant memory. Only `commit` puts it in the place of the file of that

@@ -15,6 +15,23 @@ std::string to_upper(std::string_view text) {
     return upper;
 }
 
+std::string quoted_visibly(std::string_view text) {
+    constexpr std::string_view hex_digits = "0123456789ABCDEF";
+    std::string shown = "\"";
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\t') {
+            shown += "\\t";
+        } else if (code < ' ') {
+            shown.append("\\x").append(1, hex_digits[code / 16]).append(1, hex_digits[code % 16]);
+        } else {
+            if (character == '\\' || character == '"') shown += '\\';
+            shown += character;
+        }
+    }
+    return shown + '"';
+}
+
 std::string_view trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
     return trimmed_right(text);

@@ -27,6 +27,11 @@ std::string padded(std::string_view text, std::size_t width);
 
 std::string repeated(std::string_view text, int count);
 
+/// Between double quotes, as a message shows what a file holds: a tab as \t, any other control
+/// character as \x and two hexadecimal digits, and a backslash or a double quote behind a
+/// backslash.
+std::string quoted_visibly(std::string_view text);
+
 /// The pieces between the separators; there is always one more piece than separators.
 std::vector<std::string_view> split(std::string_view text, char separator);
 

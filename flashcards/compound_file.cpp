@@ -16,6 +16,10 @@ namespace {
 constexpr int max_compounds = 500;
 constexpr int max_cells = 83;
 
+/// All 250 numbers of a card fit on a line of 1,000 characters. A text line may be longer: only
+/// its first `card_text_width` characters are kept.
+constexpr std::size_t longest_line = 4096;
+
 /// The codes above those of the symbols are spare: they are accepted and draw nothing.
 constexpr int highest_spare_code = 20;
 
@@ -29,7 +33,11 @@ public:
         while (rest_.find_first_not_of(delimiters) == std::string_view::npos) {
             const auto line = next_line();
             if (!line) return false;
-            rest_ = *line;
+            if (line->is_cut) {
+                fail("numbers on a line of at most " + std::to_string(longest_line) +
+                     " characters");
+            }
+            rest_ = line->text;
         }
         return true;
     }
@@ -44,15 +52,18 @@ public:
     }
 
     /// Passes over what is left of the present line.
-    std::optional<std::string_view> next_line() {
+    std::optional<FileLine> next_line() {
         rest_ = {};
-        const auto line = file_.read_line();
+        const auto line = file_.read_line(longest_line);
         ended_ = !line;
         return line;
     }
 
     [[noreturn]] void fail(const std::string& expected) const {
-        const std::string line = std::to_string(std::max(file_.line_number(), 1));
+        if (file_.line_number() == 0) {
+            throw std::runtime_error{file_.name() + " is empty; expected " + expected};
+        }
+        const std::string line = std::to_string(file_.line_number());
         throw std::runtime_error{file_.name() + ", line " + line + ": expected " + expected +
                                  (ended_ ? ", but the file ends" : "")};
     }
@@ -88,7 +99,7 @@ CompoundCard read_card(Scanner& in, int symbol_count) {
     for (std::string& text : card.text_lines) {
         const auto line = in.next_line();
         if (!line) in.fail("the card's three lines of text");
-        text = padded(*line, card_text_width);
+        text = padded(line->text, card_text_width);
     }
     return card;
 }

@@ -115,9 +115,10 @@ void echo_trace_lines(TextWriter& out, const Sample& sample) {
 }
 
 std::optional<std::string> read_first_title(InputFile file) {
-    const bool has_marker_line = file.read_line().has_value();
+    // Only the beginning of either line matters, however long it is.
+    const bool has_marker_line = file.read_line(max_title_length).has_value();
     if (!has_marker_line) return std::nullopt;
-    return std::string{file.read_line().value_or("").substr(0, max_title_length)};
+    return std::string{file.read_line(max_title_length).value_or(FileLine{}).text};
 }
 
 }  // namespace vantorel::speciation_input

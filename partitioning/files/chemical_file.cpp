@@ -49,9 +49,9 @@ std::optional<Chemical> parse_chemical_record(std::string_view line) try {
 
 ChemicalList read_chemical_list(InputFile file) {
     ChemicalList list;
-    while (const auto line = file.read_line()) {
-        if (trimmed(*line).empty()) continue;
-        auto chemical = parse_chemical_record(*line);
+    while (const auto line = file.read_line(longest_chemical_line)) {
+        if (!line->is_cut && trimmed(line->text).empty()) continue;
+        auto chemical = line->is_cut ? std::nullopt : parse_chemical_record(line->text);
         if (!chemical) {
             list.damaged_lines.add(file.line_number());
         } else if (list.chemicals.size() < max_listed_chemicals) {

@@ -14,6 +14,10 @@ namespace vantorel::partitioning {
 inline constexpr std::string_view chemical_file_name = "CHEM.BRX";
 inline constexpr std::size_t max_listed_chemicals = 200;
 
+/// The program writes at most 313 characters a record, a name of 255 and four numbers of 13 with
+/// the quotes and commas; a longer line is damaged.
+inline constexpr std::size_t longest_chemical_line = 512;
+
 struct ChemicalList {
     std::vector<Chemical> chemicals;
     DamagedLines damaged_lines;

@@ -33,12 +33,12 @@ std::optional<Number> parse_field(std::string_view field) {
 FieldReader::FieldReader(InputFile file) : file_{std::move(file)} {}
 
 bool FieldReader::try_next_line() {
-    const auto line = file_.read_line(longest_line + 1);
-    if (line && line->size() > longest_line) {
+    const auto line = file_.read_line(longest_line);
+    if (line && line->is_cut) {
         throw RunError{at_this_line("expected a line of at most " + std::to_string(longest_line) +
                                     " characters, found a longer one")};
     }
-    line_ = line.value_or("");
+    line_ = line.value_or(FileLine{}).text;
     column_ = 0;
     has_line_ = line.has_value();
     return has_line_;
@@ -46,6 +46,8 @@ bool FieldReader::try_next_line() {
 
 void FieldReader::next_line(std::string_view what) {
     if (try_next_line()) return;
+    if (line_number() == 0)
+        throw RunError{file_.name() + " is empty; expected " + std::string{what}};
     throw RunError{at_this_line("the file ends here; expected " + std::string{what})};
 }
 
@@ -132,11 +134,14 @@ void FieldReader::refuse_if_empty(std::size_t width, std::string_view what) cons
 /// The field is the one just taken.
 void FieldReader::reject(std::size_t width, std::string_view what) const {
     const std::size_t start = column_ - width;
-    const std::string_view found = trimmed(line_.substr(std::min(start, line_.size()), width));
-    throw RunError{at_this_line(
-        "expected " + std::string{what} + " in columns " + std::to_string(start + 1) + " to " +
-        std::to_string(column_) +
-        (found.empty() ? ", found nothing" : ", found \"" + std::string{found} + '"'))};
+    // The blanks around a number are part of its field; a tab is not, and is shown.
+    std::string_view found = line_.substr(std::min(start, line_.size()), width);
+    found.remove_prefix(std::min(found.find_first_not_of(' '), found.size()));
+    found = found.substr(0, found.find_last_not_of(' ') + 1);
+    throw RunError{
+        at_this_line("expected " + std::string{what} + " in columns " + std::to_string(start + 1) +
+                     " to " + std::to_string(column_) +
+                     (found.empty() ? ", found nothing" : ", found " + quoted_visibly(found)))};
 }
 
 }  // namespace vantorel::speciation

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/text.h"
 #include "speciation/chemistry/thermodynamics.h"
 
 namespace vantorel::speciation {
@@ -34,8 +35,9 @@ void read_unit_and_options(FieldReader& reader, SpeciationInputRecord& record) {
     record.units_word = reader.text(units_word_width);
     record.unit = unit_of(record.units_word);
     if (!record.unit) {
-        record.warnings.push_back(reader.at_this_line(
-            "expected the unit MG/L, PPM, MQ/L or MOL, found \"" + record.units_word + '"'));
+        record.warnings.push_back(
+            reader.at_this_line("expected the unit MG/L, PPM, MQ/L or MOL, found " +
+                                quoted_visibly(record.units_word)));
     }
     SampleConditions& given = record.conditions;
     const float dens = reader.single(density_field, "a number for DENS");

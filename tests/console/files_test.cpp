@@ -35,6 +35,15 @@ std::optional<DeviceError> failure_of(const std::function<void()>& step) {
     return std::nullopt;
 }
 
+/// More than any line of these tests.
+constexpr std::size_t roomy = 1 << 20;
+
+std::vector<std::string> lines_of(InputFile& file) {
+    std::vector<std::string> lines;
+    while (!file.at_end()) lines.emplace_back(file.read_line(roomy).value().text);
+    return lines;
+}
+
 void append_line(std::string_view name, std::string_view line) {
     StringWriter record;
     record << line << '\n';
@@ -47,10 +56,8 @@ TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
     for (const std::string ending : {"", "\r\n", "\n", "\x1A", "\r\n\x1A"}) {
         sandbox.write("Wells.h2o", "a\r\n\n" + long_line + "\nlast" + ending);
         InputFile file{"a:WELLS.H2O"};
-        std::vector<std::string> lines;
-        while (!file.at_end()) lines.emplace_back(file.read_line().value());
-        EXPECT_THAT(lines, ElementsAre("a", "", long_line, "last"));
-        EXPECT_EQ(file.read_line(), std::nullopt);
+        EXPECT_THAT(lines_of(file), ElementsAre("a", "", long_line, "last"));
+        EXPECT_EQ(file.read_line(roomy), std::nullopt);
         EXPECT_EQ(file.line_number(), 4);
     }
 }
@@ -74,12 +81,60 @@ TEST(Files, TakesCrAloneAsALineEndAndCrLfAsOne) {
     for (const auto& each : cases) {
         sandbox.write("A.TXT", each.bytes);
         InputFile file{"A.TXT"};
-        std::vector<std::string> lines;
-        while (!file.at_end()) lines.emplace_back(file.read_line().value());
-        EXPECT_EQ(lines, each.lines) << ::testing::PrintToString(each.bytes.substr(0, 12));
-        EXPECT_EQ(file.read_line(), std::nullopt);
+        EXPECT_EQ(lines_of(file), each.lines) << ::testing::PrintToString(each.bytes.substr(0, 12));
+        EXPECT_EQ(file.read_line(roomy), std::nullopt);
         EXPECT_EQ(file.line_number(), static_cast<int>(each.lines.size()));
     }
+}
+
+TEST(Files, ALineLongerThanItsReaderTakesComesCutAndCountsAsOne) {
+    Sandbox sandbox;
+    using Line = std::pair<std::string, bool>;  // what is held of it, and whether it was cut
+    const std::string four = "abcd";
+    const std::string long_line = four + std::string(300'000, 'x');
+    const struct {
+        std::string bytes;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"abcd\r\nef\r\n", {{"abcd", false}, {"ef", false}}},
+        {"abcde\r\nf", {{"abcd", true}, {"f", false}}},
+        {"abcdef", {{"abcd", true}}},
+        {"abcde\r", {{"abcd", true}}},
+        {"abcd\x1A", {{"abcd", false}}},
+        {long_line + "\rz\n" + long_line + "\r\n\x1A",
+         {{"abcd", true}, {"z", false}, {"abcd", true}}},
+        {long_line + "\x1A", {{"abcd", true}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(::testing::PrintToString(each.bytes.substr(0, 12)));
+        sandbox.write("A.TXT", each.bytes);
+        InputFile file{"A.TXT"};
+        std::vector<Line> lines;
+        while (const auto line = file.read_line(four.size())) {
+            lines.emplace_back(line->text, line->is_cut);
+        }
+        EXPECT_EQ(lines, each.lines);
+        EXPECT_EQ(file.line_number(), static_cast<int>(each.lines.size()));
+        EXPECT_TRUE(file.at_end());
+    }
+}
+
+TEST(Files, ALongLineComesInPartsAndIsCopiedWhole) {
+    Sandbox sandbox;
+    const std::string long_line(1'000'000, 'x');
+    sandbox.write("A.TXT", "ab" + long_line + "\nc\n" + long_line);
+    InputFile file{"A.TXT"};
+    std::vector<std::pair<std::size_t, int>> parts;  // each one's length, and the line counted
+    while (const auto part = file.read_part(400'000)) {
+        EXPECT_EQ(part->is_cut, part->text.size() == 400'000);
+        parts.emplace_back(part->text.size(), file.line_number());
+    }
+    EXPECT_THAT(parts, ElementsAre(std::pair{400'000U, 1}, std::pair{400'000U, 1},
+                                   std::pair{200'002U, 1}, std::pair{1U, 2}, std::pair{400'000U, 3},
+                                   std::pair{400'000U, 3}, std::pair{200'000U, 3}));
+
+    copy_file("A.TXT", "B.TXT");
+    EXPECT_EQ(sandbox.read("B.TXT"), "ab" + long_line + "\r\nc\r\n" + long_line + "\r\n");
 }
 
 TEST(Files, ARecordStartsOnALineOfItsOwn) {
@@ -235,9 +290,9 @@ TEST(Files, ListsADriveAndFindsDataFiles) {
     EXPECT_THAT(listing.text(), ::testing::EndsWith("A.H2O          and 8 more\r\n"));
 
     sandbox.set("VANTOREL_DATA", "b");
-    EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "b/TABLE");
+    EXPECT_EQ(InputFile::data_file("TABLE").read_line(roomy)->text, "b/TABLE");
     sandbox.write("table", "mine");
-    EXPECT_EQ(InputFile::data_file("TABLE").read_line(), "mine");
+    EXPECT_EQ(InputFile::data_file("TABLE").read_line(roomy)->text, "mine");
 }
 
 TEST(Files, AMissingDataFileSaysWhereItWasLookedFor) {

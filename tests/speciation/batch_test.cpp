@@ -358,6 +358,11 @@ TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
          "line 32: the file ends here; expected the line above the list of further values"},
         {"****\n\n\n\n  25.000    seven\n",
          "line 22: expected a number for PH in columns 10 to 17, found \"seven\""},
+        // What spoils a field is shown, not dropped.
+        {"****\n\n\n\n  25.000\t 7.300\t 9.900\n",
+         R"(line 22: expected a number for PH in columns 10 to 17, found "7.300\t")"},
+        {"****\n\n\n\n  25.000   7.3\x01\"\\\n",
+         R"(line 22: expected a number for PH in columns 10 to 17, found "7.3\x01\"\\")"},
     };
     for (const auto& [bad, message] : cases) {
         EXPECT_EQ(run(good + bad), stopped);
@@ -523,6 +528,21 @@ TEST_F(Keldrix, AFaultyDataFileStopsTheRunBeforeAnythingIsWritten) {
     std::filesystem::remove("KELDRIX.DAT");
     EXPECT_EQ(run_again(), stopped);
     EXPECT_THAT(errors, HasSubstr("KELDRIX.DAT: file not found"));
+}
+
+TEST_F(Keldrix, AnEmptyDataFileIsSaidToBeEmpty) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TABLE1", "298 records"},
+        {"TABLE2", "544 records"},
+        {"TABLE3", "one of 297 whole numbers"},
+        {"TABLE4", "one of 297 whole numbers"},
+    };
+    for (const auto& [table, expected] : cases) {
+        sandbox.write(table, "");
+        EXPECT_EQ(run_sample(), stopped);
+        EXPECT_EQ(errors, "KELDRIX stopped: " + table + " is empty; expected " + expected + '\n');
+        std::filesystem::remove(table);
+    }
 }
 
 // Nothing is waited on or read without end, and an older result stays as it was.
