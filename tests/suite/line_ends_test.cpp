@@ -26,7 +26,7 @@ std::string with_line_ends(std::string_view text, std::string_view line_end) {
 
 /// A result page carries the time of the run.
 std::string without_dates(const std::string& pages) {
-    return std::regex_replace(pages, std::regex{"Date = [0-9/]+ +[0-9:]+"}, "Date =");
+    return std::regex_replace(pages, std::regex{"Date = +[0-9/]+ +[0-9:]+"}, "Date =");
 }
 
 std::string last_screen(const std::string& output) {
