@@ -116,7 +116,8 @@ Finding judge_cl_anion_fraction(const DerivedValues& values) {
 
 Finding judge_hco3_anion_fraction(const DerivedValues& values) {
     const float fraction = values.mmol_l(HCO3) / values.sum_of_anions;
-    const float so4_anion_fraction = values.mmol_l(SO4) / values.sum_of_anions;
+    // Sulfate's share of the anions' charge: as a share of its moles it could never pass 0.8.
+    const float so4_anion_fraction = values.meq_l(SO4) / values.sum_of_anions;
     const bool chloride_water = fraction < 0.2f && so4_anion_fraction < 0.8f;
     return judged(fraction, {{fraction > 0.8f, "Silicate or carbonate weathering"},
                              {fraction < 0.2f && so4_anion_fraction > 0.8f, "Gypsum dissolution"},

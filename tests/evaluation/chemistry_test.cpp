@@ -194,6 +194,9 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::hco3_anion_fraction, mmol({{HCO3, 1}}), "Silicate or carbonate weathering"},
         {&Found::hco3_anion_fraction, mmol({{Cl, 1}}), "Rain water"},
         {&Found::hco3_anion_fraction, mmol({{Cl, 2}}), "Sea water, brine, or evaporites"},
+        // Sulfate carries 0.84 and 0.78 of the anions' charge.
+        {&Found::hco3_anion_fraction, mmol({{SO4, 0.42}, {Cl, 0.16}}), "Gypsum dissolution"},
+        {&Found::hco3_anion_fraction, mmol({{SO4, 0.39}, {Cl, 0.22}}), "Rain water"},
         {&Found::langelier_index, mmol({{Property::ph, 6}, {Ca, 1}, {HCO3, 2}}),
          "Undersaturated with respect to calcite"},
         // At 25 degrees C this water is saturated at pH 7.675.
