@@ -65,7 +65,7 @@ TEST_F(MainMenu, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
          "Bad file name\nEnter file name for comversion"},
         {"KELDRIX.DAT", test::not_written_files, "", {enter, "2"}, {enter}, "4. Exit program"},
         {"KELDRIX.PRN", test::not_written_files, old_input, {"1"}, {enter}, "4. Exit program"},
-        {"TABLES.OUT", std::span{test::not_files, 1}, old_input, {"1"}, {enter}, "4. Exit program"},
+        {"TABLES.OUT", test::not_files.first(1), old_input, {"1"}, {enter}, "4. Exit program"},
     };
     for (const auto& each : cases) {
         for (const test::NotAFile& thing : each.things) {
