@@ -90,6 +90,12 @@ TEST_F(MainMenu, AnUnexpectedFailureIsShownAndEndsTheProgram) {
     EXPECT_THAT(run.text(), testing::ContainsRegex("disk not ready\n 71  [0-9]+\nError #"));
     EXPECT_EQ(run.beeps, 3);
     EXPECT_EQ(run.exit_status, ProgramExit::failure);
+
+    const test::StandIn unreadable{test::file_without_permission, "WELLS.H2O"};
+    const auto denied = run_kldxinpt({"3", "N", "WELLS", enter});
+    EXPECT_THAT(denied.text(), testing::ContainsRegex("WELLS.H2O cannot be read: permission "
+                                                      "denied\n 70  [0-9]+\nError #"));
+    EXPECT_EQ(denied.exit_status, ProgramExit::failure);
 }
 
 }  // namespace
