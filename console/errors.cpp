@@ -26,9 +26,12 @@ std::string sentence(std::string_view file_name, HostCause cause) {
     switch (cause) {
         case HostCause::folder: return text + " is a folder, not a file";
         case HostCause::named_pipe: return text + " is a named pipe, not a file";
+        case HostCause::pipe_without_reader: return text + " is a named pipe that nothing reads";
         case HostCause::device: return text + " is a device, not a file";
         case HostCause::socket: return text + " is a socket, not a file";
         case HostCause::link_loop: return text + " is a loop of symbolic links";
+        case HostCause::dangling_link: return text + " is a link to a file that does not exist";
+        case HostCause::unreadable: return text + " cannot be read: permission denied";
         case HostCause::too_many_open_files: return text + ": too many open files";
     }
     return text;

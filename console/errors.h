@@ -24,9 +24,12 @@ enum class ErrorCode {
 enum class HostCause {
     folder,
     named_pipe,
+    pipe_without_reader,
     device,
     socket,
     link_loop,
+    dangling_link,
+    unreadable,
     too_many_open_files,
 };
 

@@ -33,12 +33,41 @@ constexpr std::size_t write_size = 256 * 1024;
     throw DeviceError{error_code_for(host_error), name, step};
 }
 
+bool is_link_to_nothing(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+           ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+/// Says what stands in the way where the host's error alone would not.
+[[noreturn]] void fail_to_open(std::string_view name, const fs::path& path, int flags,
+                               int host_error) {
+    struct stat status {};
+    const bool is_there = ::stat(path.c_str(), &status) == 0;
+    if (host_error == ENXIO && is_there && S_ISSOCK(status.st_mode)) {
+        throw DeviceError{ErrorCode::file_not_found, name, HostCause::socket};
+    }
+    if (host_error == ENXIO && is_there && S_ISFIFO(status.st_mode)) {
+        throw DeviceError{ErrorCode::file_not_found, name, HostCause::pipe_without_reader};
+    }
+    if (host_error == ENOENT && is_link_to_nothing(path)) {
+        throw DeviceError{ErrorCode::file_not_found, name, HostCause::dangling_link};
+    }
+    if (host_error == EACCES && (flags & O_ACCMODE) == O_RDONLY) {
+        throw DeviceError{ErrorCode::permission_denied, name, HostCause::unreadable};
+    }
+    // A file that cannot be created for want of its folder is on a disk that has gone.
+    fail(name, host_error == ENOENT && (flags & O_CREAT) != 0 ? ENXIO : host_error);
+}
+
+/// Never waits: a named pipe is opened only where something is at its other end.
 Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
     if ((flags & (O_WRONLY | O_RDWR)) != 0) fail_writes_beyond_size_limit();
-    Descriptor file{::open(path.c_str(), flags | O_CLOEXEC, 0666)};
-    if (file) return file;
-    // A file that cannot be created for want of its folder is on a disk that has gone.
-    fail(name, errno == ENOENT && (flags & O_CREAT) != 0 ? ENXIO : errno);
+    Descriptor file{::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)};
+    if (!file) fail_to_open(name, path, flags, errno);
+    const int status = ::fcntl(file.number(), F_GETFL);
+    if (status < 0 || ::fcntl(file.number(), F_SETFL, status & ~O_NONBLOCK) != 0) fail(name);
+    return file;
 }
 
 HostCause cause_of(mode_t type) {
@@ -51,42 +80,43 @@ HostCause cause_of(mode_t type) {
 /// Anything but a plain file could keep the reader waiting, or feed it without end. It counts as
 /// no file, and the error says what it is.
 Descriptor open_for_reading(std::string_view name, const fs::path& path) {
+    Descriptor file = open_file(name, path, O_RDONLY);
     struct stat status {};
-    Descriptor file;
-    try {
-        file = open_file(name, path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    } catch (const DeviceError&) {
-        // A socket is not opened at all.
-        if (::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
-            throw DeviceError{ErrorCode::file_not_found, name, HostCause::socket};
-        }
-        throw;
-    }
     if (::fstat(file.number(), &status) != 0) fail(name);
     if (!S_ISREG(status.st_mode)) {
         throw DeviceError{ErrorCode::file_not_found, name, cause_of(status.st_mode)};
     }
-    const int flags = ::fcntl(file.number(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.number(), F_SETFL, flags & ~O_NONBLOCK) != 0) fail(name);
     return file;
 }
 
-/// The system would let the superuser write such a file, and anybody replace it.
-void refuse_if_write_protected(std::string_view name, const fs::path& path) {
+/// A folder, a socket or a link to nothing cannot be written, and a new file is not made
+/// elsewhere through a link. The system would let the superuser write a write-protected file, and
+/// anybody replace it.
+void refuse_what_cannot_be_written(std::string_view name, const fs::path& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        if (errno != ENOENT) fail(name);  // such as a loop of links, which a new file would replace
+        const int host_error = errno;
+        if (host_error == ENOENT && is_link_to_nothing(path)) {
+            throw DeviceError{ErrorCode::file_not_found, name, HostCause::dangling_link};
+        }
+        if (host_error != ENOENT) fail(name, host_error);  // such as a loop of links
         return;
     }
     if (S_ISDIR(status.st_mode)) fail(name, EISDIR);
+    if (S_ISSOCK(status.st_mode)) {
+        throw DeviceError{ErrorCode::file_not_found, name, HostCause::socket};
+    }
     if ((status.st_mode & 0222U) == 0) fail(name, EACCES);
     if (::access(path.c_str(), W_OK) != 0) fail(name);
 }
 
 Descriptor open_for_appending(std::string_view name) {
     const fs::path path = host_path(name);
-    refuse_if_write_protected(name, path);
-    return open_file(name, path, O_RDWR | O_CREAT | O_APPEND);
+    refuse_what_cannot_be_written(name, path);
+    // Held for reading as well, a named pipe would not want for a reader.
+    struct stat status {};
+    const bool is_pipe = ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+    return open_file(name, path, (is_pipe ? O_WRONLY : O_RDWR) | O_CREAT | O_APPEND);
 }
 
 /// True also for a device, which has nothing to make durable.
@@ -221,7 +251,7 @@ void InputFile::pass_rest_of_line() {
 
 OutputFile::OutputFile(std::string_view name, ErrorHandler on_write_error)
     : name_{to_upper(name)}, on_write_error_{std::move(on_write_error)}, target_{host_path(name)} {
-    refuse_if_write_protected(name_, target_);
+    refuse_what_cannot_be_written(name_, target_);
     std::error_code ignored;
     const fs::file_status present = fs::status(target_, ignored);
     if (fs::exists(present) && !fs::is_regular_file(present)) {

@@ -1,6 +1,7 @@
 #include "console/printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -8,6 +9,20 @@
 #include "console/host/paths.h"
 
 namespace vantorel {
+namespace {
+
+bool is_named_pipe(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+/// Opened without waiting, it waits for a slow printer as it writes.
+void set_blocking(const Descriptor& device) {
+    const int flags = ::fcntl(device.number(), F_GETFL);
+    if (flags >= 0) ::fcntl(device.number(), F_SETFL, flags & ~O_NONBLOCK);
+}
+
+}  // namespace
 
 void Printer::put(std::string_view text) {
     StringWriter::put(text);
@@ -24,9 +39,14 @@ void Printer::send() {
     const auto print = [&] {
         if (!device_) {
             const std::string path = setting("VANTOREL_PRINTER", "PRINTER.TXT");
-            const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+            const int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC;
             fail_writes_beyond_size_limit();
             device_ = Descriptor{::open(path.c_str(), flags, 0666)};
+            // A named pipe that nothing reads is a printer that is not switched on.
+            if (!device_ && errno == ENXIO && is_named_pipe(path)) {
+                throw DeviceError{ErrorCode::out_of_paper, path, HostCause::pipe_without_reader};
+            }
+            if (device_) set_blocking(device_);
             if (!device_) {
                 // Such as a folder where the file would be, which the user must clear away.
                 if (const auto cause = host_cause_for(errno)) {

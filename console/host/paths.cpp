@@ -35,11 +35,11 @@ fs::path path_in(const fs::path& folder, std::string_view name) {
     return found.empty() ? folder / to_upper(to_utf8(name)) : found.front();
 }
 
-/// Whatever stands there, also what cannot be followed, such as a loop of links, so that it is
-/// refused rather than passed over.
+/// Whatever stands there, also what cannot be followed, such as a loop of links or a link to
+/// nothing, so that it is refused rather than passed over.
 bool is_present(const fs::path& path) {
     std::error_code ignored;
-    return fs::status(path, ignored).type() != fs::file_type::not_found;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 fs::path executable_folder() {

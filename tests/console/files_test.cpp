@@ -212,40 +212,58 @@ TEST(Files, HostFailuresBecomeErrorCodes) {
     EXPECT_EQ(error_of([] { InputFile{"NONE"}; }), ErrorCode::file_not_found);
 }
 
-// Nothing waits on a pipe or reads a device without end, and nothing replaces what was there.
+// Nothing waits on a pipe or reads a device without end, and nothing replaces what was there or
+// writes through it.
 TEST(Files, ANameThatIsNoFileCountsAsNoneAndIsSaidForWhatItIs) {
     Sandbox sandbox;
     sandbox.write("data/THING", "the data folder's");
     sandbox.set("VANTOREL_DATA", "data");
     sandbox.write("SOURCE", "x");
-    const auto expect_refused = [](const NotAFile& thing, std::string_view use,
-                                   const std::function<void()>& step) {
-        const std::string said = "THING" + std::string{thing.said};
+    const auto expect_refused = [](const NotAFile& thing, std::string_view said,
+                                   std::string_view use, const std::function<void()>& step) {
+        const std::string sentence = "THING" + std::string{said};
         const std::optional<DeviceError> error = failure_of(step);
         ASSERT_TRUE(error.has_value()) << thing.kind << ' ' << use;
-        EXPECT_EQ(error->error_code(), ErrorCode::file_not_found) << thing.kind << ' ' << use;
-        EXPECT_EQ(error->explanation(), said) << use;
-        EXPECT_EQ(error->what(), said) << use;
+        const ErrorCode code = thing.standing == Standing::without_permission
+                                   ? ErrorCode::permission_denied
+                                   : ErrorCode::file_not_found;
+        EXPECT_EQ(error->error_code(), code) << thing.kind << ' ' << use;
+        EXPECT_EQ(error->what(), sentence) << use;
+        if (thing.standing != Standing::without_permission || use.starts_with("read")) {
+            EXPECT_EQ(error->explanation(), sentence) << use;
+        }
     };
-    for (const NotAFile& thing : not_files) {
-        const StandIn stand_in{thing, "THING"};
-        expect_refused(thing, "read", [] { InputFile{"thing"}; });
-        expect_refused(thing, "read as data", [] { InputFile::data_file("THING"); });
-        expect_refused(thing, "copied", [] { copy_file("THING", "COPY"); });
-        EXPECT_FALSE(fs::exists("COPY")) << thing.kind;
-    }
-    for (const NotAFile& thing : not_written_files) {
-        const StandIn stand_in{thing, "THING"};
-        const fs::file_type type = fs::symlink_status("THING").type();
-        expect_refused(thing, "appended to", [] { append_line("THING", "x"); });
-        expect_refused(thing, "made ready", [] { prepare_for_appending("THING"); });
-        expect_refused(thing, "written", [] { OutputFile{"THING"}.commit(); });
-        expect_refused(thing, "copied to", [] { copy_file("SOURCE", "THING"); });
-        EXPECT_EQ(fs::symlink_status("THING").type(), type) << thing.kind;
+    for (const NotAFile& thing : stand_ins) {
+        SCOPED_TRACE(thing.kind);
+        StandIn stand_in{thing, "THING"};
+        expect_refused(thing, thing.said, "read", [] { InputFile{"thing"}; });
+        expect_refused(thing, thing.said, "read as data", [] { InputFile::data_file("THING"); });
+        expect_refused(thing, thing.said, "copied", [] { copy_file("THING", "COPY"); });
+        EXPECT_FALSE(fs::exists("COPY"));
+        if (thing.said_when_written.empty()) continue;
+        const std::string_view said = thing.said_when_written;
+        expect_refused(thing, said, "appended to", [] { append_line("THING", "x"); });
+        expect_refused(thing, said, "made ready", [] { prepare_for_appending("THING"); });
+        expect_refused(thing, said, "written", [] { OutputFile{"THING"}.commit(); });
+        expect_refused(thing, said, "copied to", [] { copy_file("SOURCE", "THING"); });
+        EXPECT_TRUE(stand_in.is_as_it_was());
     }
     // A link is removed as a file is, but a folder is not a file to remove.
     const StandIn folder{not_files[0], "THING"};
-    expect_refused(not_files[0], "removed", [] { remove_file("THING"); });
+    expect_refused(not_files[0], not_files[0].said, "removed", [] { remove_file("THING"); });
+}
+
+TEST(Files, WritesThroughANamedPipeThatIsRead) {
+    Sandbox sandbox;
+    StandIn pipe{stand_ins[5], "PIPE"};
+    ASSERT_EQ(stand_ins[5].standing, Standing::named_pipe);
+    OutputFile written{"PIPE"};
+    written << "first" << '\n';
+    EXPECT_TRUE(written.commit());
+    append_line("PIPE", "second");
+    prepare_for_appending("PIPE");
+    EXPECT_EQ(pipe.received(), "first\r\nsecond\r\n");
+    EXPECT_EQ(fs::symlink_status("PIPE").type(), fs::file_type::fifo);
 }
 
 TEST(Files, TooManyOpenFilesAreSaidSo) {
@@ -341,6 +359,20 @@ TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
         return Recovery::skip;
     }} << "page";
     EXPECT_THAT(told, ElementsAre("PRINTER.TXT is a folder, not a file"));
+}
+
+// Nothing waits for it to be switched on.
+TEST(Printer, ANamedPipeThatNothingReadsIsAPrinterThatIsNotOn) {
+    Sandbox sandbox;
+    const StandIn pipe{stand_ins[4], "PRINTER.TXT"};
+    ASSERT_EQ(stand_ins[4].standing, Standing::pipe_without_reader);
+    std::vector<std::pair<ErrorCode, std::string>> told;
+    Printer{[&](const DeviceError& error) {
+        told.emplace_back(error.error_code(), error.explanation());
+        return Recovery::skip;
+    }} << "page";
+    EXPECT_THAT(told, ElementsAre(std::pair{ErrorCode::out_of_paper,
+                                            "PRINTER.TXT is a named pipe that nothing reads"}));
 }
 
 }  // namespace

@@ -171,6 +171,12 @@ TEST_F(FileDialog, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
          {20, 20, "A:TWO.CHK"},
          {enter},
          "12. Exit program"},
+        {"TWO.PRN",
+         not_written_files,
+         input_file("two") + Inputs{"3"},
+         {20, 20, "A:TWO.PRN"},
+         {enter},
+         "12. Exit program"},
     };
     for (const auto& each : cases) {
         for (const NotAFile& thing : each.things) {
@@ -186,6 +192,37 @@ TEST_F(FileDialog, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
             EXPECT_TRUE(after.showed(each.then)) << after.text();
             EXPECT_TRUE(after.still_waiting());
         }
+    }
+}
+
+// The handler's own words for it stand, with the cause below them, and ENTER tries again.
+TEST_F(FileDialog, AFileWithoutPermissionIsSaidSoAndReadOnceItMayBe) {
+    const struct {
+        std::string_view file;
+        Inputs keys;
+        std::string_view named;
+        std::string_view then;
+    } cases[] = {
+        {"WATERS.H2O", input_file("waters"), "A:WATERS.H2O", "Select an analysis for examination"},
+        {"QUORINE.HLP", {"h"}, "QUORINE.HLP", "Exit program"},
+    };
+    for (const auto& [file, keys, named, then] : cases) {
+        SCOPED_TRACE(file);
+        const StandIn stand_in{file_without_permission, std::string{file}};
+        const std::string cause = std::string{named} + " cannot be read: permission denied";
+        const Transcript told = run_quorine(keys);
+        const Shown rows[] = {{20, 20, "Disk write protected", Color::yellow},
+                              {21, 20, "Press ENTER when ready", Color::yellow},
+                              {22, 20, cause, Color::yellow}};
+        EXPECT_EQ(differences(told.screen(), rows), "") << told.text();
+        EXPECT_TRUE(told.still_waiting());
+
+        const Meanwhile permitted{
+            [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); }};
+        const Transcript after = run_quorine(keys + Inputs{permitted, enter});
+        EXPECT_TRUE(after.showed(then)) << after.text();
+        EXPECT_FALSE(after.showed("ERROR NUMBER"));
+        EXPECT_TRUE(after.still_waiting());
     }
 }
 

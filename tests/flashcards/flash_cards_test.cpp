@@ -271,7 +271,7 @@ TEST(Sorvex, WithoutASoundDeckItSaysWhyAndFails) {
 
 TEST(Sorvex, ADeckThatIsNoFileIsSaidForWhatItIs) {
     Sandbox sandbox;
-    for (const NotAFile& thing : not_files) {
+    for (const NotAFile& thing : stand_ins) {
         const StandIn stand_in{thing, "COMP.ORG"};
         const Finished run = run_process({"sorvex"}, "\n");
         EXPECT_EQ(run.exit_status, 1) << thing.kind;

@@ -107,6 +107,27 @@ TEST_F(ChemicalFile, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
     }
 }
 
+// The handler's own words for it stand, after the cause, and ENTER tries again.
+TEST_F(ChemicalFile, AFileWithoutPermissionIsSaidSoAndReadOnceItMayBe) {
+    for (const auto& [file, key] : {std::pair{"CHEM.BRX", "2"}, std::pair{"BRANTIX.HLP", "h"}}) {
+        SCOPED_TRACE(file);
+        const test::StandIn stand_in{test::file_without_permission, file};
+        chemical = benzene;
+        const auto told = run({key});
+        EXPECT_TRUE(told.showed(std::string{file} + " cannot be read: permission denied\n" +
+                                "Disk write protectedPress ENTER when ready"))
+            << text_of(told.screen());
+        EXPECT_TRUE(told.still_waiting());
+
+        const test::Meanwhile permitted{
+            [&] { std::filesystem::permissions(file, std::filesystem::perms::owner_read); }};
+        const auto after = run({key, permitted, enter});
+        EXPECT_FALSE(after.showed("ERROR NUMBER"));
+        EXPECT_TRUE(after.still_waiting());
+        EXPECT_EQ(chemical.chemical_name, "Benzene");
+    }
+}
+
 TEST_F(ChemicalFile, KeepsChemicalsAndGivesThemBack) {
     chemical = benzene;
     run({"6", "n", "6", "y"});

@@ -549,9 +549,13 @@ TEST_F(Keldrix, AnEmptyDataFileIsSaidToBeEmpty) {
 TEST_F(Keldrix, ANameThatIsNoFileStopsTheRunAndIsSaidForWhatItIs) {
     sandbox.write("KELDRIX.OUT", "old");
     const std::pair<std::string, std::span<const test::NotAFile>> cases[] = {
-        {"TABLE1", test::not_files},      {"TABLE2", test::not_files},
-        {"TABLE3", test::not_files},      {"TABLE4", test::not_files},
-        {"KELDRIX.DAT", test::not_files}, {"CARDS.EQP", test::not_written_files},
+        {"TABLE1", test::stand_ins},
+        {"TABLE2", test::stand_ins},
+        {"TABLE3", test::stand_ins},
+        {"TABLE4", test::stand_ins},
+        {"KELDRIX.DAT", test::stand_ins},
+        {"CARDS.EQP", test::not_written_files},
+        {"KELDRIX.OUT", test::not_written_files},
     };
     for (const auto& [file, things] : cases) {
         for (const test::NotAFile& thing : things) {
@@ -562,9 +566,20 @@ TEST_F(Keldrix, ANameThatIsNoFileStopsTheRunAndIsSaidForWhatItIs) {
             const test::StandIn stand_in{thing, file};
             EXPECT_EQ(run_again(), stopped);
             EXPECT_EQ(errors, "KELDRIX stopped: " + file + std::string{thing.said} + '\n');
-            EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+            if (file == "KELDRIX.OUT") {
+                EXPECT_TRUE(stand_in.is_as_it_was());
+            } else {
+                EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+            }
         }
     }
+}
+
+TEST_F(Keldrix, WritesItsResultsIntoANamedPipeThatIsRead) {
+    test::StandIn pipe{test::stand_ins[5], "KELDRIX.OUT"};
+    ASSERT_EQ(test::stand_ins[5].standing, test::Standing::named_pipe);
+    EXPECT_EQ(run(SampleBlock{}.text()), all_computed) << errors;
+    EXPECT_THAT(pipe.received(), HasSubstr(" Calcite "));
 }
 
 TEST_F(Keldrix, TheListingShowsTheDataBaseAsItWasRead) {

@@ -1,4 +1,5 @@
 #include "tests/speciation_input/kldxinpt_test.h"
+#include "tests/support/not_files.h"
 
 namespace vantorel::speciation_input {
 namespace {
@@ -18,6 +19,21 @@ TEST_F(FileConversion, StoresTheResultsBesideTheSampleFile) {
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 2 * 39U);
     EXPECT_THAT(input_line(1, 7), StartsWith("MQ/L"));
     EXPECT_EQ(input_line(2, 2), "C");
+}
+
+// The results stay in KELDRIX.PRN, and what stands in the copy's place stays as it is.
+TEST_F(FileConversion, ACopyTargetThatIsNoFileIsSaidForWhatItIs) {
+    sandbox.write("WELLS.H2O", record_line("A", 1));
+    for (const test::NotAFile& thing : test::not_written_files) {
+        SCOPED_TRACE(thing.kind);
+        const test::StandIn stand_in{thing, "WELLS.KLD"};
+        const auto run = run_kldxinpt({"3", "n", "wells"});
+        EXPECT_TRUE(run.showed("WELLS.KLD" + std::string{thing.said})) << run.text();
+        EXPECT_TRUE(run.showed("Press ENTER to continue"));
+        EXPECT_EQ(sandbox.read("KELDRIX.PRN"), new_results);
+        EXPECT_TRUE(stand_in.is_as_it_was());
+        EXPECT_TRUE(run.still_waiting());
+    }
 }
 
 TEST_F(FileConversion, AnEditStaysWithItsSample) {

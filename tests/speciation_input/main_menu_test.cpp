@@ -65,7 +65,7 @@ TEST_F(MainMenu, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
          "Bad file name\nEnter file name for comversion"},
         {"KELDRIX.DAT", test::not_written_files, "", {enter, "2"}, {enter}, "4. Exit program"},
         {"KELDRIX.PRN", test::not_written_files, old_input, {"1"}, {enter}, "4. Exit program"},
-        {"TABLES.OUT", std::span{test::not_files, 1}, old_input, {"1"}, {enter}, "4. Exit program"},
+        {"TABLES.OUT", test::not_files.first(1), old_input, {"1"}, {enter}, "4. Exit program"},
     };
     for (const auto& each : cases) {
         for (const test::NotAFile& thing : each.things) {
@@ -90,6 +90,12 @@ TEST_F(MainMenu, AnUnexpectedFailureIsShownAndEndsTheProgram) {
     EXPECT_THAT(run.text(), testing::ContainsRegex("disk not ready\n 71  [0-9]+\nError #"));
     EXPECT_EQ(run.beeps, 3);
     EXPECT_EQ(run.exit_status, ProgramExit::failure);
+
+    const test::StandIn unreadable{test::file_without_permission, "WELLS.H2O"};
+    const auto denied = run_kldxinpt({"3", "N", "WELLS", enter});
+    EXPECT_THAT(denied.text(), testing::ContainsRegex("WELLS.H2O cannot be read: permission "
+                                                      "denied\n 70  [0-9]+\nError #"));
+    EXPECT_EQ(denied.exit_status, ProgramExit::failure);
 }
 
 }  // namespace

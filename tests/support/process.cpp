@@ -14,6 +14,7 @@
 
 #include "console/environment.h"
 #include "console/host/child.h"
+#include "tests/support/not_files.h"
 
 namespace vantorel::test {
 namespace {
@@ -31,6 +32,7 @@ constexpr std::size_t chunk_size = 4096;
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    keep_permissions_denied();
     ::execvp(arguments[0], arguments.data());
     ::_exit(127);
 }

@@ -14,7 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Of a plain file only: a test does not wait on a named pipe that stands in a file's place.
 std::string contents(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(path, ignored)) return {};
     std::ostringstream bytes;
     bytes << std::ifstream{path, std::ios::binary}.rdbuf();
     return bytes.str();

@@ -31,7 +31,7 @@ public:
 
     bool exists(const std::string& name) const;
 
-    /// Empty if the file is missing.
+    /// Empty if the file is missing, or is no plain file.
     std::string read(const std::string& name) const;
 
     /// Without their ends.
