@@ -5,6 +5,7 @@
 #include "console/graphics/frame.h"
 #include "console/view.h"
 #include "tests/support/process.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/sandbox.h"
 
 namespace vantorel::test {
@@ -101,6 +102,35 @@ TEST(GraphicsScreen, BrailleKeepsCaptionsApart) {
     canvas.caption("100", [&] { canvas.line({5, 4}, {19, 4}, 2); });
     canvas.caption("10", [&] { canvas.line({28, 4}, {36, 4}, 2); });
     EXPECT_THAT(plain_text(view_of(screen)), HasSubstr("100 10\n"));
+}
+
+// Every glyph of the font over a graphics screen, each in a cell of its own with an empty cell
+// beside it: characters 32 to 127, sixteen to a row on the even rows 2 to 12 (127, a control
+// character, shows as a blank), then the accented letters of the code page, which are drawn
+// without their accents, and on row 16 a choice of the others, shades, lines, blocks and Greek
+// letters, which are all drawn as the one box. In the EGA mode a cell is 8 by 14 pixels and a glyph
+// starts one pixel below the cell's top, so that each dot of the font is one pixel of the frame.
+//
+// The reference was adopted after each glyph, enlarged, was seen to be the character it stands
+// for, and each cell was compared dot by dot with its drawing in the font's sheet, read apart from
+// the font's code: the letters of row 14 with C u e a a a a c e e e i i i A A E o o o u u y O U a
+// i o u n N u, the boxes of row 16 with the sheet's last glyph, the rest of each cell and of the
+// frame black; 2597 pixels are drawn in all.
+TEST(Frame, TextOverADrawingShowsEveryGlyphOfTheFont) {
+    Screen screen;
+    GraphicsScreen graphics{screen, GraphicsMode::ega_high};
+    for (int code = 32; code < 128; ++code) {
+        const int place = code - 32;
+        screen.at(2 + place / 16 * 2, 2 + place % 16 * 2) << static_cast<char>(code);
+    }
+    const auto write_spaced = [&screen](int row, std::string_view characters) {
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            screen.at(row, 2 + static_cast<int>(i) * 2) << characters[i];
+        }
+    };
+    write_spaced(14, "ÇüéâäàåçêëèïîìÄÅÉôöòûùÿÖÜáíóúñÑµ"_cp437);
+    write_spaced(16, "░▒▓│┤╗═╬┼█▄▌▐▀αßΣ°±²■æ¢"_cp437);
+    EXPECT_TRUE(matches_reference(render_frame(screen, 640, 350), "console/pictures/font"));
 }
 
 TEST(Frame, EncodesSixel) {

@@ -281,6 +281,23 @@ TEST(Mixture, FindsTheSourcesInAnyOrder) {
               NoMixture::identical_analyses);
 }
 
+TEST(Mixture, RefusesForTheFirstPairThatFailsOfOneTwoTwoThreeAndThreeOne) {
+    const auto salt = [](double na, double cl) { return water({{Na, na}, {Cl, cl}}, meq_l); };
+    const Analysis zero = salt(0, 0);
+    const Analysis spring = salt(2, 2);
+    const std::pair<std::array<Analysis, 3>, NoMixture> cases[] = {
+        {{spring, spring, zero}, NoMixture::identical_analyses},        // 1-2 before 2-3 and 3-1
+        {{zero, spring, spring}, NoMixture::zero_analysis},             // 1-2 before 2-3
+        {{spring, zero, spring}, NoMixture::zero_analysis},             // 1-2 before 3-1
+        {{spring, salt(5, 1), spring}, NoMixture::identical_analyses},  // 3-1 in the end
+        {{zero, zero, spring}, NoMixture::zero_analysis},  // a zero before a pair's equal totals
+    };
+    for (int row = 1; const auto& [analyses, refusal] : cases) {
+        EXPECT_EQ(std::get<NoMixture>(calculate_mixture(analyses)), refusal) << "row " << row;
+        ++row;
+    }
+}
+
 TEST(Redox, EstimatesPeFromEachPair) {
     const RedoxWater neutral{
         .ph = 7, .sulfate = 96.06f, .inputs = {{8, 1, 0, 5.4938f, 6.2004f, 0}}};
