@@ -130,7 +130,7 @@ enum class Durability { later, now };
 void append_whole(std::string_view name, const Descriptor& file, std::string_view bytes,
                   Durability durability = Durability::later) {
     const auto size_before = static_cast<off_t>(file.size());
-    const bool written = write_all(file.number(), bytes).empty();
+    const bool written = write_all_to_file(file.number(), bytes).empty();
     if (written && (durability == Durability::later || reached_the_disk(file))) return;
     const int host_error = errno;
     [[maybe_unused]] const int best_effort = ::ftruncate(file.number(), size_before);

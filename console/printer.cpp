@@ -55,7 +55,7 @@ void Printer::send() {
                 throw DeviceError{ErrorCode::device_fault, "printer"};
             }
         }
-        unsent = write_all(device_.number(), unsent);
+        unsent = write_all_to_file(device_.number(), unsent);
         if (unsent.empty()) return;
         const bool full = error_code_for(errno) == ErrorCode::disk_full;
         device_ = {};

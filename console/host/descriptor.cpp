@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <system_error>
 
 namespace vantorel {
@@ -52,6 +54,27 @@ std::string_view write_all(int descriptor, std::string_view bytes) {
         }
     }
     return bytes;
+}
+
+std::string_view write_all_to_file(int descriptor, std::string_view bytes) {
+    sigset_t pipe_signal;
+    ::sigemptyset(&pipe_signal);
+    ::sigaddset(&pipe_signal, SIGPIPE);
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    sigset_t pending;
+    ::sigpending(&pending);
+    const bool was_pending = ::sigismember(&pending, SIGPIPE) == 1;
+    const std::string_view unwritten = write_all(descriptor, bytes);
+    const int host_error = errno;
+    if (!unwritten.empty() && host_error == EPIPE && !was_pending) {
+        // Taken here, the signal that this write raised never reaches the program.
+        const timespec at_once{};
+        ::sigtimedwait(&pipe_signal, nullptr, &at_once);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = host_error;
+    return unwritten;
 }
 
 std::ptrdiff_t read_some(int descriptor, std::string& bytes, std::size_t most) {

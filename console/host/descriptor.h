@@ -46,4 +46,8 @@ std::ptrdiff_t read_some(int descriptor, std::string& bytes, std::size_t most);
 /// Writes `bytes` and returns those that could not be written; `errno` then tells why.
 std::string_view write_all(int descriptor, std::string_view bytes);
 
+/// The same for a file or a device: where it is a pipe whose reader has gone, the write fails with
+/// EPIPE rather than ending the program, so that nothing the program holds is lost for it.
+std::string_view write_all_to_file(int descriptor, std::string_view bytes);
+
 }  // namespace vantorel

@@ -145,6 +145,7 @@ std::optional<HostCause> host_cause_for(int host_error) {
     switch (host_error) {
         case EISDIR: return HostCause::folder;
         case ELOOP: return HostCause::link_loop;
+        case EPIPE: return HostCause::pipe_without_reader;
         case EMFILE:
         case ENFILE: return HostCause::too_many_open_files;
         default: return std::nullopt;

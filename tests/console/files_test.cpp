@@ -1,8 +1,12 @@
 #include "console/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -359,6 +363,30 @@ TEST(Printer, GoesOnWhereItStoppedOnceTheFaultIsMended) {
         return Recovery::skip;
     }} << "page";
     EXPECT_THAT(told, ElementsAre("PRINTER.TXT is a folder, not a file"));
+}
+
+// The reader takes a little and goes, while the rest waits in a pipe that holds one page.
+TEST(Files, APipeWhoseReaderLeavesFailsToBeWrittenAndEndsNothing) {
+    Sandbox sandbox;
+    ASSERT_EQ(::mkfifo("RESULTS.OUT", 0666), 0);
+    Descriptor reader{::open("RESULTS.OUT", O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    ASSERT_TRUE(reader);
+    ASSERT_GT(::fcntl(reader.number(), F_SETPIPE_SZ, 4096), 0);
+    std::jthread leaving{[&reader] {
+        pollfd readable{reader.number(), POLLIN, 0};
+        ::poll(&readable, 1, -1);
+        std::string some;
+        read_some(reader.number(), some, 100);
+        reader = Descriptor{};
+    }};
+    const auto failure = failure_of([] {
+        OutputFile file{"RESULTS.OUT"};
+        file << std::string(roomy, 'x') << '\n';
+        file.commit();
+    });
+    leaving.join();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->explanation(), "RESULTS.OUT is a named pipe that nothing reads");
 }
 
 // Nothing waits for it to be switched on.
