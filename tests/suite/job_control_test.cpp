@@ -2,6 +2,7 @@
 // what changes is sent again.
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 namespace vantorel::test {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -88,6 +90,7 @@ void to_main_menu(TerminalProcess& quorine) {
 
 TEST(JobControl, FgRedrawsTheScreenAtOnceAndOnceAndThenSendsOnlyChanges) {
     const Sandbox sandbox;
+    // Never stopped, it clears nothing on the way and ends on the screen that the other must show.
     TerminalProcess unstopped{{"quorine"}, 25, Leader::shell};
     to_main_menu(unstopped);
     EXPECT_EQ(clearings_in(to_file_dialog(unstopped)), 0);
@@ -100,6 +103,7 @@ TEST(JobControl, FgRedrawsTheScreenAtOnceAndOnceAndThenSendsOnlyChanges) {
     EXPECT_TRUE(quorine.is_cooked());
     EXPECT_THAT(text_of(as_shown(quorine.received())), Not(HasSubstr("MENU")));
 
+    // One clearing for the redraw, and only changes after it.
     const std::size_t continued = quorine.received().size();
     quorine.type("fg\n");
     EXPECT_TRUE(quorine.await_until([&menu](std::string_view received) {
@@ -109,6 +113,12 @@ TEST(JobControl, FgRedrawsTheScreenAtOnceAndOnceAndThenSendsOnlyChanges) {
     to_file_dialog(quorine);
     EXPECT_EQ(clearings_in(quorine.received().substr(continued)), 1);
     EXPECT_EQ(first_difference(as_shown(quorine.received()), as_shown(unstopped.received())), "");
+
+    quorine.type("\x03");  // Ctrl-C
+    const Finished run = quorine.finish();
+    EXPECT_EQ(run.exit_status, 128 + SIGINT);
+    EXPECT_THAT(run.output, EndsWith("\x1B[?25h\x1B[?1049l"));
+    EXPECT_TRUE(quorine.is_cooked());
 }
 
 }  // namespace

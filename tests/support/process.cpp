@@ -55,7 +55,8 @@ bool await_fg() {
     std::signal(SIGTTOU, SIG_IGN);  // which would stop a shell that takes the terminal back
     const pid_t job = ::fork();
     if (job == 0) {
-        // Both sides make the job the foreground, so that it never reads the terminal before.
+        // The job takes the terminal itself too, so that it cannot read it before the shell has
+        // given it.
         ::setpgid(0, 0);
         ::tcsetpgrp(STDIN_FILENO, ::getpid());
         std::signal(SIGTTOU, SIG_DFL);

@@ -39,10 +39,11 @@ std::vector<Finished> runs_short_of_memory(
     const std::function<void()>& before_each = [] {});
 
 /// Who leads the session of a pseudo-terminal: the command itself, or a shell that runs it as its
-/// foreground job. Only a job is stopped by Ctrl-Z, since the system discards a stop that the
-/// terminal sends to a session leader. The shell then takes the terminal back and writes
-/// `job_stopped` on a line of its own; the line "fg" gives the terminal back to the job and
-/// continues it. It ends with the job's exit status.
+/// foreground job. Only a job is stopped by Ctrl-Z: the system discards a stop sent to a process
+/// group that has no parent in the session outside it, as the session leader's has not. The shell
+/// then takes the terminal back, with the modes that the job left it in, and writes `job_stopped`
+/// on a line of its own; the line "fg" gives the terminal back to the job and continues it. It ends
+/// with the job's exit status.
 enum class Leader { command, shell };
 
 inline constexpr std::string_view job_stopped = "[1]+  Stopped";
