@@ -37,6 +37,51 @@ constexpr std::size_t chunk_size = 4096;
     ::_exit(127);
 }
 
+/// Reads the terminal up to the line "fg". False once the terminal has gone.
+bool await_fg() {
+    std::string line;
+    char byte = 0;
+    while (::read(STDIN_FILENO, &byte, 1) == 1) {
+        if (byte != '\n') {
+            line += byte;
+        } else if (std::exchange(line, {}) == "fg") {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Leads the terminal's session as a shell does, with `command` as its job in a process group of
+/// its own; see `Leader::shell`.
+[[noreturn]] void lead_as_shell(const std::vector<std::string>& command) {
+    std::signal(SIGTTOU, SIG_IGN);  // which would stop a shell that takes the terminal back
+    const pid_t job = ::fork();
+    if (job == 0) {
+        // The job takes the terminal itself too, so that it cannot read it before the shell has
+        // given it.
+        ::setpgid(0, 0);
+        ::tcsetpgrp(STDIN_FILENO, ::getpid());
+        std::signal(SIGTTOU, SIG_DFL);
+        become(command);
+    }
+    ::setpgid(job, job);
+    ::tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int wait_status = 0;
+        if (::waitpid(job, &wait_status, WUNTRACED) != job) ::_exit(127);
+        if (!WIFSTOPPED(wait_status)) ::_exit(exit_status_of(wait_status));
+        ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+        write_all(STDOUT_FILENO, "\n" + std::string{job_stopped} + "\n");
+        if (!await_fg()) {
+            ::kill(-job, SIGHUP);
+            ::kill(-job, SIGCONT);
+            ::_exit(128 + SIGHUP);
+        }
+        ::tcsetpgrp(STDIN_FILENO, job);
+        ::kill(-job, SIGCONT);
+    }
+}
+
 void await_end(pid_t child, Finished& finished) {
     int wait_status = 0;
     rusage usage{};
@@ -122,10 +167,11 @@ std::vector<Finished> runs_short_of_memory(const std::vector<std::string>& comma
     return runs;
 }
 
-TerminalProcess::TerminalProcess(const std::vector<std::string>& command, int rows) {
+TerminalProcess::TerminalProcess(const std::vector<std::string>& command, int rows, Leader leader) {
     const winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
     int master = -1;
     child_ = ::forkpty(&master, nullptr, nullptr, &size);
+    if (child_ == 0 && leader == Leader::shell) lead_as_shell(command);
     if (child_ == 0) become(command);
     master_ = Descriptor{master};
     ::fcntl(master, F_SETFL, O_NONBLOCK);
@@ -162,6 +208,14 @@ bool TerminalProcess::await(std::string_view bytes) {
         if (!read_output()) return false;
     }
     awaited_ = place + bytes.size();
+    return true;
+}
+
+bool TerminalProcess::await_until(const std::function<bool(std::string_view received)>& done) {
+    while (!done(output_)) {
+        if (!read_output()) return false;
+    }
+    awaited_ = output_.size();
     return true;
 }
 

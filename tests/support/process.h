@@ -38,10 +38,21 @@ std::vector<Finished> runs_short_of_memory(
     const std::vector<std::string>& command, std::string_view input = {},
     const std::function<void()>& before_each = [] {});
 
+/// Who leads the session of a pseudo-terminal: the command itself, or a shell that runs it as its
+/// foreground job. Only a job is stopped by Ctrl-Z: the system discards a stop sent to a process
+/// group that has no parent in the session outside it, as the session leader's has not. The shell
+/// then takes the terminal back, with the modes that the job left it in, and writes `job_stopped`
+/// on a line of its own; the line "fg" gives the terminal back to the job and continues it. It ends
+/// with the job's exit status.
+enum class Leader { command, shell };
+
+inline constexpr std::string_view job_stopped = "[1]+  Stopped";
+
 /// A command on a pseudo-terminal of its own.
 class TerminalProcess {
 public:
-    explicit TerminalProcess(const std::vector<std::string>& command, int rows = 25);
+    explicit TerminalProcess(const std::vector<std::string>& command, int rows = 25,
+                             Leader leader = Leader::command);
     TerminalProcess(const TerminalProcess&) = delete;
     TerminalProcess& operator=(const TerminalProcess&) = delete;
     ~TerminalProcess();
@@ -52,6 +63,13 @@ public:
 
     /// Whether `bytes` come, after those last awaited, before the program ends or patience does.
     bool await(std::string_view bytes);
+
+    /// Whether what the terminal has received comes to satisfy `done` before the program ends or
+    /// patience does.
+    bool await_until(const std::function<bool(std::string_view received)>& done);
+
+    /// All that the terminal has received so far.
+    std::string_view received() const { return output_; }
 
     /// Waits for the end of the program.
     Finished finish();
