@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <string_view>
 
 #include "console/host/drafts.h"
