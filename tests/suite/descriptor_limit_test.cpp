@@ -10,6 +10,14 @@
 namespace vantorel::test {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// Their runtime checks memory through descriptors of its own, and without them takes sound objects
+// for damaged ones.
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 /// Under `ulimit -n`, with only the standard descriptors open.
 Finished run_with_descriptors(int most, const std::string& program) {
     return run_process({"sh", "-c",
@@ -19,6 +27,8 @@ Finished run_with_descriptors(int most, const std::string& program) {
 }
 
 TEST(DescriptorLimit, AProgramWithoutRoomForItsKeyboardSaysSoAndEnds) {
+    if (sanitized)
+        GTEST_SKIP() << "the sanitizers need more descriptors than any limit here allows";
     const Sandbox sandbox;
     for (const char* program : {"quorine", "kldxinpt", "brantix", "sorvex", "zelmenu"}) {
         const Finished run = run_with_descriptors(4, program);
@@ -29,6 +39,8 @@ TEST(DescriptorLimit, AProgramWithoutRoomForItsKeyboardSaysSoAndEnds) {
 }
 
 TEST(DescriptorLimit, StopsKeldrixAtTheFileThatFindsNoRoom) {
+    if (sanitized)
+        GTEST_SKIP() << "the sanitizers need more descriptors than any limit here allows";
     const Sandbox sandbox;
     sandbox.write("WATERS.H2O", shipped_file("examples/WATERS.H2O"));
     ASSERT_EQ(run_process({"kldxinpt"}, "\n3\nN\nWATERS\n4\n").exit_status, 0);
