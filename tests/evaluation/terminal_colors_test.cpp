@@ -140,8 +140,12 @@ TEST_F(TerminalColors, OfWholeScreensInEachScheme) {
                               {24, 45, "Enter [F] for  Fast entry", text, black},
                           };
         if (scheme.chosen.empty()) {
-            // The banner above these is held by its cells: every one of them in the highlight.
+            // The banner spells the program's name in the block characters of the code page.
             const std::vector<Shown> title_texts = {
+                {1, 20, "▄█▀█▄ ██ ██ ▄█▀█▄ ██▀█▄ ██ ██▄ ██ ██▀▀", look.highlight, black},
+                {2, 20, "██ ██ ██ ██ ██ ██ ██▄█▀ ██ ███▄██ ██▄ ", look.highlight, black},
+                {3, 20, "██ ██ ██ ██ ██ ██ ██ ██ ██ ██ ███ ██  ", look.highlight, black},
+                {4, 20, " ▀▀█▄  ▀▀▀   ▀▀▀  ▀▀ ▀▀ ▀▀ ▀▀  ▀▀ ▀▀▀▀", look.highlight, black},
                 {6, 20, "      Version 8.10L  --  9/94", look.highlight, black},
                 {8, 20, "WATER ANALYSIS INTERPRETATION PROGRAM", look.highlight, black},
                 {9, 20, "       AND PIPER DIAGRAM PLOT", look.highlight, black},
