@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,86 @@ TEST(Keyboard, DecodesWhatTerminalsSend) {
         const Descriptor input = input_of(bytes);
         Keyboard keyboard{input.number()};
         EXPECT_EQ(keys_from(keyboard), keys) << bytes;
+    }
+}
+
+// What each terminal sends for the keys that the programs know, from its own key tables: xterm in
+// its normal and application cursor modes, tmux, the Linux console, and rxvt's home, end and F1 to
+// F4, which others copy.
+TEST(Keyboard, KnowsEveryKeyAsEachTerminalSendsIt) {
+    using enum Key;
+    const struct {
+        const char* terminal;
+        std::vector<std::pair<const char*, Key>> keys;
+    } cases[] = {
+        {"xterm",
+         {{"[A", up},
+          {"[B", down},
+          {"[C", right},
+          {"[D", left},
+          {"[H", home},
+          {"[F", end},
+          {"[3~", del},
+          {"OP", f1},
+          {"OQ", f2},
+          {"OR", f3},
+          {"OS", f4},
+          {"[15~", f5},
+          {"[17~", f6},
+          {"[18~", f7},
+          {"[19~", f8},
+          {"[20~", f9}}},
+        {"xterm, application cursor and keypad",
+         {{"OA", up},
+          {"OB", down},
+          {"OC", right},
+          {"OD", left},
+          {"OH", home},
+          {"OF", end},
+          {"OM", enter}}},
+        {"tmux",
+         {{"OA", up},
+          {"OB", down},
+          {"OC", right},
+          {"OD", left},
+          {"[1~", home},
+          {"[4~", end},
+          {"[3~", del},
+          {"OP", f1},
+          {"OQ", f2},
+          {"OR", f3},
+          {"OS", f4},
+          {"[15~", f5},
+          {"[17~", f6},
+          {"[18~", f7},
+          {"[19~", f8},
+          {"[20~", f9}}},
+        {"Linux console",
+         {{"[A", up},
+          {"[B", down},
+          {"[C", right},
+          {"[D", left},
+          {"[1~", home},
+          {"[4~", end},
+          {"[3~", del},
+          {"[[A", f1},
+          {"[[B", f2},
+          {"[[C", f3},
+          {"[[D", f4},
+          {"[[E", f5},
+          {"[17~", f6},
+          {"[18~", f7},
+          {"[19~", f8},
+          {"[20~", f9}}},
+        {"rxvt",
+         {{"[7~", home}, {"[8~", end}, {"[11~", f1}, {"[12~", f2}, {"[13~", f3}, {"[14~", f4}}},
+    };
+    for (const auto& [terminal, keys] : cases) {
+        for (const auto& [sequence, key] : keys) {
+            const Descriptor input = input_of("\x1B" + std::string{sequence});
+            Keyboard keyboard{input.number()};
+            EXPECT_EQ(keys_from(keyboard), std::vector{key}) << terminal << ": ESC " << sequence;
+        }
     }
 }
 
@@ -130,7 +211,7 @@ std::vector<int> clearing_colors(std::string_view sent) {
 TEST(Display, ClearsTheTerminalInTheBordersColourAndBlackAroundAPicture) {
     constexpr int blue = 19;
     constexpr int black = 16;
-    for (const PictureForm form : {PictureForm::sixel, PictureForm::kitty}) {
+    for (const PictureForm form : {PictureForm::braille, PictureForm::sixel, PictureForm::kitty}) {
         Screen screen;
         screen.set_border(Color::blue);
         screen.color(Color::white, Color::blue).clear();
@@ -146,6 +227,50 @@ TEST(Display, ClearsTheTerminalInTheBordersColourAndBlackAroundAPicture) {
             EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{black});
         }
         EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{blue});
+    }
+}
+
+// A picture is as large as the terminal allows at 4:3 and centred: a sixel one spares the last row,
+// which it would scroll, is a whole number of 8 pixels wide and at most 960; a kitty one is placed
+// in whole cells. Each figure is worked by hand from the terminal's size.
+TEST(Display, SizesAPictureToTheTerminal) {
+    const struct {
+        TerminalSize size;
+        const char* sixel;  // raster attributes, after the cursor's place
+        const char* kitty;  // the cursor's place, then the cells that the image covers
+    } cases[] = {
+        // sixel: 24 rows of 16 make 512 by 384, 64 columns from column 9; kitty: 25 rows make
+        // 533 by 399, 66 columns from column 8.
+        {{.rows = 25, .columns = 80, .cell_width = 8, .cell_height = 16},
+         "\x1B[1;9H\x1BP0;1q\"1;1;512;384",
+         "\x1B[1;8H\x1B_Ga=T,f=100,i=1,p=1,q=2,C=1,c=66,r=25,"},
+        // 29 rows of 16 make 618 pixels, cut to 616 by 462, 77 columns from column 12; kitty: 30
+        // rows make 640 by 480, 80 columns from column 11, 481 / 16 = 30 rows.
+        {{.rows = 30, .columns = 100, .cell_width = 8, .cell_height = 16},
+         "\x1B[1;12H\x1BP0;1q\"1;1;616;462",
+         "\x1B[1;11H\x1B_Ga=T,f=100,i=1,p=1,q=2,C=1,c=80,r=30,"},
+        // The width of 80 columns of 10 pixels holds both to 800 by 600: kitty's 601 / 20 = 30
+        // rows.
+        {{.rows = 50, .columns = 80, .cell_width = 10, .cell_height = 20},
+         "\x1B[1;1H\x1BP0;1q\"1;1;800;600",
+         "\x1B[1;1H\x1B_Ga=T,f=100,i=1,p=1,q=2,C=1,c=80,r=30,"},
+        // sixel: 59 rows of 20 make 1573, at most 960 by 720, 96 columns from column 53; kitty: 60
+        // rows make 1600 by 1200, 160 columns from column 21, 60 rows.
+        {{.rows = 60, .columns = 200, .cell_width = 10, .cell_height = 20},
+         "\x1B[1;53H\x1BP0;1q\"1;1;960;720",
+         "\x1B[1;21H\x1B_Ga=T,f=100,i=1,p=1,q=2,C=1,c=160,r=60,"},
+    };
+    for (const auto& [size, sixel, kitty] : cases) {
+        Screen screen;
+        const GraphicsScreen graphics{screen, GraphicsMode::ega_high};
+        for (const auto& [form, expected] :
+             {std::pair{PictureForm::sixel, sixel}, std::pair{PictureForm::kitty, kitty}}) {
+            Display display;
+            display.reset(size);
+            EXPECT_THAT(display.update(screen, form), HasSubstr(expected))
+                << size.rows << " by " << size.columns << " cells of " << size.cell_width << " by "
+                << size.cell_height;
+        }
     }
 }
 
