@@ -65,8 +65,7 @@ Descriptor open_file(std::string_view name, const fs::path& path, int flags) {
     if ((flags & (O_WRONLY | O_RDWR)) != 0) fail_writes_beyond_size_limit();
     Descriptor file{::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666)};
     if (!file) fail_to_open(name, path, flags, errno);
-    const int status = ::fcntl(file.number(), F_GETFL);
-    if (status < 0 || ::fcntl(file.number(), F_SETFL, status & ~O_NONBLOCK) != 0) fail(name);
+    if (!file.make_blocking()) fail(name);
     return file;
 }
 

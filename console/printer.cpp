@@ -16,12 +16,6 @@ bool is_named_pipe(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-/// Opened without waiting, it waits for a slow printer as it writes.
-void set_blocking(const Descriptor& device) {
-    const int flags = ::fcntl(device.number(), F_GETFL);
-    if (flags >= 0) ::fcntl(device.number(), F_SETFL, flags & ~O_NONBLOCK);
-}
-
 }  // namespace
 
 void Printer::put(std::string_view text) {
@@ -46,7 +40,8 @@ void Printer::send() {
             if (!device_ && errno == ENXIO && is_named_pipe(path)) {
                 throw DeviceError{ErrorCode::out_of_paper, path, HostCause::pipe_without_reader};
             }
-            if (device_) set_blocking(device_);
+            // Opened without waiting, it waits for a slow printer as it writes.
+            if (device_) device_.make_blocking();
             if (!device_) {
                 // Such as a folder where the file would be, which the user must clear away.
                 if (const auto cause = host_cause_for(errno)) {

@@ -22,6 +22,11 @@ std::uintmax_t Descriptor::size() const {
     return ::fstat(number_, &status) == 0 ? status.st_size : 0;
 }
 
+bool Descriptor::make_blocking() const {
+    const int flags = ::fcntl(number_, F_GETFL);
+    return flags >= 0 && ::fcntl(number_, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 Pipe open_pipe(int flags) {
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), flags | O_CLOEXEC) != 0) {

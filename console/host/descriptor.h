@@ -24,6 +24,9 @@ public:
     int number() const { return number_; }
     std::uintmax_t size() const;
 
+    /// Opened so as not to wait, it waits from now on as it reads and writes; false on a failure.
+    bool make_blocking() const;
+
 private:
     int number_ = -1;
 };
