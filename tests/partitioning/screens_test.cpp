@@ -1,5 +1,7 @@
 // Holds every screen, printed page and written file of BRANTIX whole: its fixed texts at their
 // rows and columns, in their colours, and the values of a worked example.
+#include <span>
+
 #include "partitioning/calculations/ecosystem.h"
 #include "partitioning/screens/error_handler.h"
 #include "tests/partitioning/brantix.h"
@@ -535,6 +537,13 @@ const Inputs third_data = Inputs{"1", "1", "Third", "100", "5.5", "300", "5", "0
                           Inputs{"1", ".5", "1", "2"} + Inputs{"1", "6", "2", "2", "0", "0", "0"};
 const Shows third_header = header("Third", {"  5.023", "  4.115", "         0", "      0"});
 
+/// A vapour pressure of 10 mm Hg and nothing else measured: no solubility to pair it with, and
+/// so no KH from it or from the estimated vapour pressure, and every mean stays 0.
+const Inputs vapour_pressure_alone = Inputs{"1", "1", "Testchem", "100", "20", "80", "5"} +
+                                     Inputs{"1", "10", "2", "2"} + Inputs{"0", "0", "0", "0", "0"};
+const Shows vapour_pressure_alone_header =
+    header("Testchem", {"      0", "      0", "         0", "      0"});
+
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
 TEST_F(Screens, EvaluationMenu) {
@@ -743,6 +752,13 @@ TEST_F(Screens, EvaluationMenu) {
                    {12, 11, " 0.541   "},
                    {12, 61, " 0.541   "},
                    {25, 10, "Press ENTER to return to menu; [P] for first page "}}},
+        {"a vapour pressure alone, third page", vapour_pressure_alone + Inputs{"7", enter, enter},
+         vapour_pressure_alone_header +
+             Shows{{5, 1,
+                    "--------------------Henry's law constant - dimensionless--------------------"},
+                   {6, 24, "Entered Henry's Law constant"},
+                   {25, 10, "Press ENTER to return to menu; [P] for first page "}} +
+             blank_rows({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})},
         {"small vapour pressures", second_data + Inputs{"1"},
          second_header +
              Shows{{12, 2, "[5] V.P.(1)  = .50E-01"}, {13, 2, "[6] V.P.(2)  =   15.00"}}},
@@ -931,6 +947,20 @@ TEST_F(Screens, PropertyReport) {
         {40, 61, "  .500E-01"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_henry_constant), "");
+
+    // The print-out ends on the entered KH, which are none.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(vapour_pressure_alone + Inputs{"8"});
+    const auto printed = test::lines_of(sandbox.printed());
+    ASSERT_GE(printed.size(), 4U);
+    const Shows henry_alone{
+        {1, 20, "Henry's law constant - dimensionless"},
+        {2, 20, "Entered Henry's law constant"},
+        {3, 1, ""},
+        {4, 1, "\f"},
+    };
+    EXPECT_EQ(differences(std::span{printed}.last(4), henry_alone), "");
 
     sandbox.write("PRINTER.TXT", "");
     store = {};

@@ -119,6 +119,20 @@ TEST(BdpGraph, GoesOnAfterEscapeAndKeepsTheTitleOfItsAxis) {
     EXPECT_TRUE(back_in_text_mode(plot(request, {' ', ' '})));
 }
 
+TEST(BdpGraph, PassesOverWhatHasNoRatio) {
+    const SequencePlot request{
+        PlotType::bdp, {salt("Halite", Na, Cl), brackish("Well", 0), salt("Gypsum", Ca, SO4)}};
+    const Pixel well{367, 149};  // (0.5, 0.5): 0.7 of 1.22 across and up
+    const auto first = plot(request, {});
+    EXPECT_EQ(first.row(24), padded("Well", 43) + "Na/Na+Cl") << "no Ca or SO4 in Halite";
+    EXPECT_EQ(ink_at(first, well), 11);
+
+    const auto last = plot(request, {' '});
+    EXPECT_EQ(last.row(24), padded("LAST ANAL", 43) + "Na/Na+Cl") << "no Na or Cl in Gypsum";
+    EXPECT_EQ(ink_at(last, well), 14);
+    EXPECT_TRUE(back_in_text_mode(plot(request, {' ', ' '})));
+}
+
 TEST(StiffDiagrams, FillPanelAfterPanelAndPageAfterPage) {
     SequencePlot request{PlotType::stiff_6};
     for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) {
