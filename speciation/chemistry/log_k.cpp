@@ -45,8 +45,8 @@ constexpr float reference_temperature_k = 298.16f;
 constexpr double largest_log_k = 75;
 
 double ionisation_constant_of_water(double t) {
-    return std::exp(28.7918f * std::log(t) + 5.4822f * std::log(t - lowest_temperature_k) +
-                    800.18f / t - 0.066246f * t - 204.52f);
+    return std::exp(28.7918 * std::log(t) + 5.4822 * std::log(t - lowest_temperature_k) +
+                    800.18 / t - 0.066246 * t - 204.52);
 }
 
 double evaluate(const AnalyticalExpression& x, double t) {
@@ -57,10 +57,10 @@ double evaluate(const AnalyticalExpression& x, double t) {
 double log_k_of(AnalyticalExpression expression, double t, double ph, double k_152) {
     switch (expression.reaction) {
         case boric_acid_dissociation: return evaluate(expression, t) + std::log10(k_152);
-        case fluorite: return evaluate(expression, t) - 298.4f / std::sqrt(t);
+        case fluorite: return evaluate(expression, t) - 298.4 / std::sqrt(t);
         case strontium_carbonate_pairing: expression.b = 0.012826; return evaluate(expression, t);
-        case first_allophane: return 1.68f * ph - 5.7f;
-        case second_allophane: return 1.52f * ph - 5.4f;
+        case first_allophane: return 1.68 * ph - 5.7;
+        case second_allophane: return 1.52 * ph - 5.4;
         default: return evaluate(expression, t);
     }
 }
