@@ -75,7 +75,9 @@ void show_concentration_graph(Console& console, Canvas& canvas, TransportPoint p
                     {least.concentration, peak.concentration}};
     write_axes(screen, axes);
 
-    std::vector<Point> places{axes.place_of({0, 0})};
+    // The curve is the steps alone: from a later start, or above a least concentration of 0, day 0
+    // lies outside the plot.
+    std::vector<Point> places;
     for (const CurvePoint step : curve.first(curve_steps)) places.push_back(axes.place_of(step));
     canvas.polyline(places, curve_ink);
     write_legends(screen, peak);

@@ -68,6 +68,18 @@ TEST(EcosystemModel, ConcentrationsStandInTheRatiosOfTheCoefficients) {
     EXPECT_NEAR(ground.soil, 100 * 52'500 / 3'067'515.0, 1e-6);
 }
 
+TEST(EcosystemModel, TheSoilsPoreAirIsAQuarterOfTheSoilAndJoinsTheAir) {
+    // Under a 1 cm air column of 10000 m³ the 52500 m³ of soil bring 13125 m³ of pore air. Worked
+    // by hand for benzene over the whole volume of 3077515 m³: the air is .75142 % of it, and
+    // with KH .225 against the water's 97.481 % it takes .15798 % of the solute.
+    const auto [land, ground, mini] = compute_ecosystem_model({.air_height_m = 0.01F}, benzene);
+    EXPECT_NEAR(land.air.volume, 23'125, 1e-3);
+    EXPECT_NEAR(land.air.volume_percent, 0.751418, 1e-6);
+    EXPECT_NEAR(land.air.solute_percent, 0.157980, 1e-5);
+    EXPECT_NEAR(land.water.solute_percent, 91.0875, 1e-3);
+    EXPECT_NEAR(land.soil_water.solute_percent, 0.398508, 1e-5);
+}
+
 TEST_F(Ecosystem, ShowsAndPrintsTheResults) {
     chemical = {3, 2, 0.01F, 10, "2,4-dichlorophenol (test)"};
     const auto shown = run({"5", "6", "50", "3", enter, "g", "4"});

@@ -86,6 +86,20 @@ TEST_F(GroundWater, TheGraphMarksThePeakOfAPassingPlume) {
     EXPECT_TRUE(start({"", "4", enter, "5", "0", "1"}).showed("NOTHING TO GRAPH"));
 }
 
+TEST_F(GroundWater, TheGraphOfALaterStartBeginsAtItsFirstPoint) {
+    // From day 700 the plume is near its peak: the curve starts high at the left axis, and no line
+    // comes in to it from day 0, left of the plot or below it.
+    const auto shown = start(Inputs{"", "4", enter, "3"} + aquifer_entry +
+                             Inputs{"1", "1", "0", "10", "100", "1000", enter, "g", "700", "0"});
+    ASSERT_TRUE(shown.screen().canvas()) << "no graph";
+    const Canvas& graph = *shown.screen().canvas();
+    int outside = 0;
+    for (int y = 0; y < graph.height(); ++y)
+        for (int x = 0; x < graph.width(); ++x)
+            if (graph.ink_at({x, y}) != 0 && (x < 104 || y > 176)) ++outside;
+    EXPECT_EQ(outside, 0) << "pixels drawn outside the plot";
+}
+
 TEST_F(GroundWater, TheGraphWithoutAnAquiferReturnsToTheMenu) {
     const auto shown = start({"", "4", enter, "5", "0", enter});
     EXPECT_TRUE(shown.showed("Value out of range"));

@@ -15,6 +15,10 @@ using Pictures = Brantix;
 const Inputs passing_plume_graph = Inputs{"4", enter, "3"} + aquifer_entry +
                                    Inputs{"1", "1", "0", "10", "100", "1000", enter, "g", "0", "0"};
 
+/// Ten pounds a day from day 0 on, seen 5 ft down gradient over the first three days.
+const Inputs arriving_plume_graph =
+    Inputs{"4", enter, "3"} + aquifer_entry + source_entry + Inputs{"5", enter, "g", "0", "3"};
+
 /// Benzene without its half-life, so that the plume does not decay on its way to the point.
 const Chemical lasting_benzene{1.99F, 1.91F, 0.225F, 0, "Benzene"};
 
@@ -89,6 +93,12 @@ const PictureCase pictures[] = {
     {"graph_ega", Inputs{"e"} + passing_plume_graph, lasting_benzene,
      "As in two colours, with the curve in yellow, the peak's line in light blue and the title "
      "in yellow"},
+    {"graph_of_three_days", Inputs{""} + arriving_plume_graph, lasting_benzene,
+     "In two colours: every point the legend leaves visible, 89 of the first 100, at x = 104 + 472 "
+     "t / 3 and y = 176 - 168 C / Cmax within a pixel, C from the puff integral, 0 for the first "
+     "days and at its most, 990.33 mg/L, at day 3, where the peak's line stands at x = 576; the "
+     "labels cmax - j cmax / 20 and 0, .3, ... 3 days to whole days; nothing drawn outside the "
+     "plot; the texts in their cells"},
 };
 
 TEST_F(Pictures, EachIsHeldWholeInEachForm) {
