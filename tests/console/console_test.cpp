@@ -6,6 +6,7 @@
 
 #include "console/environment.h"
 #include "console/host/paths.h"
+#include "console/line_editor.h"
 #include "console/text.h"
 #include "console/view.h"
 #include "tests/support/dialogue.h"
@@ -67,6 +68,46 @@ TEST(Console, EditsALine) {
         EXPECT_EQ(run.row(1), "> " + expected.substr(0, 77));
         EXPECT_EQ(run.row(2), "");
     }
+}
+
+// The cursor shows where the next character goes, key by key; a line wider than the room after
+// the prompt slides so that the cursor stays on the screen.
+TEST(LineEditor, TheCursorFollowsTheEditingKeys) {
+    const std::string long_line = repeated("abcdefghij", 8);
+    const struct {
+        Key key;
+        std::string row;
+        int column;
+    } steps[] = {
+        {key_for('1'), "> 1", 4}, {key_for('2'), "> 12", 5},  {Key::left, "> 12", 4},
+        {Key::left, "> 12", 3},   {Key::left, "> 12", 3},     {key_for('x'), "> x12", 4},
+        {Key::right, "> x12", 5}, {Key::right, "> x12", 6},   {Key::right, "> x12", 6},
+        {Key::home, "> x12", 3},  {Key::del, "> 12", 3},      {Key::end, "> 12", 5},
+        {Key::left, "> 12", 4},   {Key::backspace, "> 2", 3}, {Key::backspace, "> 2", 3},
+        {escape, ">", 3},
+    };
+    Screen screen;
+    screen.at(7, 1) << "> ";
+    LineEditor editor{screen, {}};
+    EXPECT_EQ(screen.column(), 3);
+    for (const auto& [key, row, column] : steps) {
+        editor.press(key);
+        SCOPED_TRACE(row + " at " + std::to_string(column));
+        EXPECT_EQ(screen.row_text(7), row);
+        EXPECT_EQ(screen.row(), 7);
+        EXPECT_EQ(screen.column(), column);
+    }
+    // 80 characters in the 78 columns after the prompt: the last 77 and the cursor behind them.
+    for (const char character : long_line) editor.press(key_for(character));
+    EXPECT_EQ(screen.row_text(7), "> " + long_line.substr(3));
+    EXPECT_EQ(screen.column(), 80);
+    // One to the left, and the line slides back under a cursor that stays at the edge.
+    editor.press(Key::left);
+    EXPECT_EQ(screen.row_text(7), "> " + long_line.substr(2));
+    EXPECT_EQ(screen.column(), 80);
+    editor.press(Key::home);
+    EXPECT_EQ(screen.row_text(7), "> " + long_line.substr(0, 78));
+    EXPECT_EQ(screen.column(), 3);
 }
 
 TEST(Console, ANumberQuestionAsksAgainInPlace) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <set>
 
 #include "console/graphics/frame.h"
 #include "console/view.h"
@@ -11,8 +12,13 @@
 namespace vantorel::test {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::EndsWith;
+using ::testing::Ge;
 using ::testing::HasSubstr;
+using ::testing::Le;
 
 int count_inked(const Canvas& canvas) {
     int count = 0;
@@ -133,10 +139,51 @@ TEST(Frame, TextOverADrawingShowsEveryGlyphOfTheFont) {
     EXPECT_TRUE(matches_reference(render_frame(screen, 640, 350), "console/pictures/font"));
 }
 
+// The sixteen standard colours, with the levels 0x00, 0x55, 0xAA and 0xFF (brown's green at 0x55)
+// as percentages rounded to the nearest: 0, 33, 67 and 100. Each register is defined before any
+// band uses it, black included, since a terminal need not start with black in register 0.
+constexpr std::string_view sixel_palette =
+    "#0;2;0;0;0#1;2;0;0;67#2;2;0;67;0#3;2;0;67;67#4;2;67;0;0#5;2;67;0;67#6;2;67;33;0"
+    "#7;2;67;67;67#8;2;33;33;33#9;2;33;33;100#10;2;33;100;33#11;2;33;100;100"
+    "#12;2;100;33;33#13;2;100;33;100#14;2;100;100;33#15;2;100;100;100";
+
 TEST(Frame, EncodesSixel) {
     Frame frame{5, 7};
     frame.at(4, 6) = Color::yellow;
     EXPECT_THAT(encode_sixel(frame), EndsWith("#15;2;100;100;100#0!5~$-#0!4@$#14!4?@$\x1B\\"));
+    EXPECT_EQ(encode_sixel(frame),
+              "\x1BP0;1q\"1;1;5;7" + std::string{sixel_palette} + "#0!5~$-#0!4@$#14!4?@$\x1B\\");
+}
+
+// A box in each of the sixteen inks: a sixteen-colour mode paints every register, the four-colour
+// mode four and the two-colour mode two, black among them; and each is defined before it is used.
+TEST(Frame, ASixelPictureDefinesEveryColourOfTheMode) {
+    const std::pair<GraphicsMode, std::size_t> cases[] = {
+        {GraphicsMode::cga_medium, 4},
+        {GraphicsMode::cga_high, 2},
+        {GraphicsMode::ega_low, 16},
+        {GraphicsMode::ega_high, 16},
+    };
+    for (const auto& [mode, colors] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Screen screen;
+        GraphicsScreen graphics{screen, mode};
+        for (Ink ink = 0; ink < 16; ++ink) {
+            const float left = 20.0f * static_cast<float>(ink);
+            graphics.canvas().filled_box({left, 0}, {left + 19, 99}, ink);
+        }
+        const std::string sixel = encode_sixel(render_frame(screen, 320, 100));
+        const std::string defined = "\x1BP0;1q\"1;1;320;100" + std::string{sixel_palette};
+        ASSERT_EQ(sixel.substr(0, defined.size()), defined);
+        std::set<int> painted;
+        for (std::size_t at = sixel.find('#', defined.size()); at != std::string::npos;
+             at = sixel.find('#', at + 1)) {
+            painted.insert(std::stoi(sixel.substr(at + 1)));
+        }
+        EXPECT_EQ(painted.size(), colors);
+        EXPECT_THAT(painted, Contains(0));
+        EXPECT_THAT(painted, Each(AllOf(Ge(0), Le(15))));
+    }
 }
 
 TEST(Frame, GzipCanInflateThePngData) {

@@ -575,6 +575,17 @@ TEST_F(Keldrix, ANameThatIsNoFileStopsTheRunAndIsSaidForWhatItIs) {
     }
 }
 
+// A read that the disk refuses for no cause of its own: the process's own memory at offset 0,
+// which is mapped to nothing, fails with an input-output error.
+TEST_F(Keldrix, AFailedReadStopsTheRunAndIsSaidToBeADiskError) {
+    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc here";
+    sandbox.write("KELDRIX.OUT", "old");
+    std::filesystem::create_symlink("/proc/self/mem", "KELDRIX.DAT");
+    EXPECT_EQ(run_again(), stopped);
+    EXPECT_EQ(errors, "KELDRIX stopped: KELDRIX.DAT: disk error\n");
+    EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
+}
+
 TEST_F(Keldrix, WritesItsResultsIntoANamedPipeThatIsRead) {
     test::StandIn pipe{test::stand_ins[5], "KELDRIX.OUT"};
     ASSERT_EQ(test::stand_ins[5].standing, test::Standing::named_pipe);
