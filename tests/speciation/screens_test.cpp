@@ -130,6 +130,27 @@ TEST_F(Layouts, TheScreenShowsEachTitleTheWarningsAndTheEnd) {
     EXPECT_EQ(screen[6], "");
 }
 
+// Cations of 10 meq/L against anions of 2 meq/L, with the 0.1 meq/L of H+ and of OH- at pH 7.
+TEST_F(Layouts, TheImbalanceWarningGivesBothSums) {
+    const SampleBlock lopsided{
+        .title = "Lopsided", .unit = "MOL ", .analysis = {{K, 0.01}, {Cl, 0.002}}};
+    run(lopsided.text());
+    const std::vector<Held> shown = {
+        {1, 1, " Lopsided"},
+        {3, 1, " ERROR IN INPUT CHARGE BALANCE GREATER THAN 30 PERCENT.  CHECK INPUT DATA."},
+        {4, 1, " ANAL EPMCAT =      10.0001   ANAL EPMAN =    2.0001"},
+    };
+    EXPECT_EQ(differences(screen, shown), "");
+}
+
+// An entered value below 1 mg/L is an entered value all the same.
+TEST_F(Layouts, TheResultPageShowsASmallEnteredValue) {
+    const SampleBlock trace{.title = "Trace", .analysis = {{Na, 0.23}, {Cl, 0.355}}};
+    run(trace.text());
+    EXPECT_THAT(page_from("1 Trace"),
+                testing::Contains(testing::StartsWith("   4  Cl       -1        0.355   ")));
+}
+
 TEST_F(Layouts, TheResultPage) {
     run(salt.text());
     const std::string no_couples = repeated("    9.900  0.000", 7);
