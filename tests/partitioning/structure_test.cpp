@@ -37,6 +37,9 @@ TEST_F(Structure, GivesTheConnectivityIndex) {
 
 TEST_F(Structure, PiecesAreMovedAwayFromTheEdge) {
     EXPECT_THAT(draw({"0", 'a', "1", "14"}).row(6), testing::StartsWith("D  H C       C H"));
+    // Asked in the far corner, the ring's anchor is row 15 (O), column 25.
+    EXPECT_THAT(draw({"0", 't', "30", "14"}).row(17),
+                testing::StartsWith("O" + std::string(48, ' ') + "H C       C H"));
     EXPECT_THAT(draw({"0", 't', "20", "15", "15", "14"}).row(20),
                 testing::StartsWith("R  H C - C"));
     const auto alkyl = draw({"0", 'b', "1", "16", "-4"});
