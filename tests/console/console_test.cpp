@@ -43,6 +43,15 @@ TEST(Screen, ShowsNeitherControlCharactersNorHiddenText) {
     EXPECT_THAT(plain_text(view_of(screen)), StartsWith("a [2Jb\n"));
 }
 
+// A tab, such as one in a name read from a file, goes on to the next of the stops 8 columns apart.
+TEST(Screen, ATabGoesOnToTheNextStop) {
+    Screen screen;
+    screen << "A\tB\n12345678\tC\n\tD";
+    EXPECT_EQ(screen.row_text(1), "A       B");
+    EXPECT_EQ(screen.row_text(2), "12345678        C");
+    EXPECT_EQ(screen.row_text(3), "        D");
+}
+
 TEST(Screen, AShortTerminalShowsTheCursorAndHidesWhatIsEmpty) {
     Screen screen;
     screen.at(25, 1) << "bottom";
