@@ -31,6 +31,7 @@ TEST_F(Menus, RejectWhatIsNoItemAndAskAgain) {
         EXPECT_EQ(run_quorine({answer}).row(25),
                   "                  Value out of range   Press ENTER to continue");
     }
+    EXPECT_EQ(run_quorine({"99", enter}).row(25), "");
     EXPECT_THAT(run_quorine({"13", enter, "3x"}).row(1), HasSubstr("Analytical checks"));
     EXPECT_THAT(run_quorine({"9"}).row(25), HasSubstr("There is no analysis to save"));
 }

@@ -65,6 +65,13 @@ TEST(HardCopy, TakesTwoPagesWhereThePrintoutRecordRunsOn) {
                       Not(HasSubstr("\f")), EndsWith(repeated("*", 40) + repeated("\n", 11))));
 }
 
+// 0.2 of 0.5 mmol/L: a ratio of a dilute water is shown as well.
+TEST(HardCopy, ShowsTheCalciumRatioOfADiluteWater) {
+    using enum Constituent;
+    EXPECT_THAT(written(print_hard_copy, sample({{Ca, 0.2}, {SO4, 0.3}}, UnitCode::mmol_l)),
+                HasSubstr("\nCa/(Ca + SO4) =    40.0 %"));
+}
+
 TEST(HardCopy, ShowsAMissingLangelierIndexAsZeroOnPaperOnly) {
     EXPECT_THAT(written(print_hard_copy, {}), HasSubstr("LANGELIER INDEX =       0.00"));
     EXPECT_THAT(written(write_printout_record, {}), HasSubstr("LANGELIER INDEX =\n"));
