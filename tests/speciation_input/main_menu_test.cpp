@@ -77,7 +77,9 @@ TEST_F(MainMenu, ANameThatIsNoFileIsSaidForWhatItIsAndTheProgramGoesOn) {
             const std::string said = std::string{each.file} + std::string{thing.said};
             EXPECT_THAT(told.text(), HasSubstr(said + "\nPress ENTER to continue"));
             // Before the menu, at the top of the cleared screen where the cursor stands.
-            if (each.keys.empty()) EXPECT_EQ(told.screen_with(said).row_text(1), said);
+            if (each.keys.empty()) {
+                EXPECT_EQ(told.screen_with(said).row_text(1), said);
+            }
             const auto after = run_kldxinpt(each.keys + each.after);
             EXPECT_TRUE(after.showed(each.then)) << after.text();
             EXPECT_TRUE(after.still_waiting());
