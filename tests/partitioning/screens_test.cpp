@@ -623,6 +623,9 @@ TEST_F(Screens, EvaluationMenu) {
         {"a Kow to delete",
          new_data + Inputs{"2", "5"},
          {{24, 10, "Enter Kow number to be deleted ( 2 - 2 ) --> "}}},
+        {"a Kow number of a solubility, refused",
+         new_data + Inputs{"2", "5", "1"},
+         {{24, 1, "         Enter Kow number to be deleted ( 2 - 2 ) -->                "}}},
         {"Koc", new_data + Inputs{"3"},
          evaluated_header +
              Shows{{6, 30, "Entered log Koc values"},

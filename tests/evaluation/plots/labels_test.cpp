@@ -194,23 +194,28 @@ TEST(DiagramLabels, ThePiperDiagram) {
 }
 
 TEST(DiagramLabels, TheComparison) {
+    // Both names are longer than the 17 and 9 characters that the pages keep of them.
     const ComparisonPlot request{
-        {.name = "Limestone water", .calculated_tds = 200, .concentration_mg_l = ions({{Ca, 40}})},
-        {.name = "Halite", .calculated_tds = 200, .concentration_mg_l = ions({{Na, 40}})}};
+        {.name = "Limestone water of the hills",
+         .calculated_tds = 200,
+         .concentration_mg_l = ions({{Ca, 40}})},
+        {.name = "Halite brine of the coast",
+         .calculated_tds = 200,
+         .concentration_mg_l = ions({{Na, 40}})}};
     const std::vector<PlotCase> cases = {
         {"comparison on 40 columns",
          request,
          Graphics::cga_medium,
          {},
          {{1, 1, "Na+  K +  Ca++ Mg++ Cl-  SO4--HCO3-CO3--"},
-          {2, 1, "Halite in mg/L"},
-          {24, 1, "Limestone water in mg/L"},
+          {2, 1, "Halite brine of the coast in mg/L"},
+          {24, 1, "Limestone water of the hills in mg/L"},
           {25, 1, "Press ENTER to continue ? "}}},
         {"difference on 40 columns",
          request,
          Graphics::cga_medium,
          {enter},
-         {{2, 1, "Halite - Limestone water"}, {25, 1, "Press ENTER to continue "}}},
+         {{2, 1, "Halite brine of t - Limestone water o "}, {25, 1, "Press ENTER to continue "}}},
         {"comparison on 80 columns",
          request,
          Graphics::ega,
@@ -219,9 +224,9 @@ TEST(DiagramLabels, TheComparison) {
           {24, 16, "Ca", Color::yellow},       {24, 20, "Mg", Color::yellow},
           {24, 24, "Cl", Color::yellow},       {24, 28, "SO4", Color::yellow},
           {24, 32, "HCO3", Color::yellow},     {24, 36, "  mg/L", Color::yellow},
-          {4, 34, "Limestone ", Color::white}, {12, 34, "Halite", Color::white},
-          {17, 34, "Halite", Color::white},    {19, 35, "minus", Color::white},
-          {21, 34, "Limestone", Color::white}, {14, 45, "Ca", Color::white},
+          {4, 34, "Limestone ", Color::white}, {12, 34, "Halite br ", Color::white},
+          {17, 34, "Halite br ", Color::white},    {19, 35, "minus", Color::white},
+          {21, 34, "Limestone ", Color::white}, {14, 45, "Ca", Color::white},
           {14, 59, "Na", Color::white},        {14, 62, "HCO3", Color::white},
           {14, 77, "Cl", Color::white},        {7, 50, "Mg", Color::white},
           {7, 71, "SO4", Color::white},        {1, 71, "TDS    PPM", Color::white},
