@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/dialogue.h"
@@ -251,6 +253,18 @@ TEST(Sorvex, FindsTheShippedDeckFromAnyFolder) {
     const Finished run = run_process({"sorvex"}, "\n #1\n \x1B");
     EXPECT_EQ(run.exit_status, 0);
     EXPECT_THAT(run.output, HasSubstr("│methane "));
+}
+
+TEST(Sorvex, ShowsThatItReadsTheDeckWhileItDoes) {
+    const Sandbox sandbox;
+    TerminalProcess sorvex{{"sorvex"}};
+    ASSERT_TRUE(sorvex.await("ENTER"));
+    // Long enough after the title's paint for the reading's first step to be painted at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    sorvex.type("\r");
+    EXPECT_TRUE(sorvex.await("Reading COMP.ORG file ....."));
+    sorvex.type("\x1B");
+    EXPECT_EQ(sorvex.finish().exit_status, 0);
 }
 
 TEST(Sorvex, WithoutASoundDeckItSaysWhyAndFails) {
