@@ -195,13 +195,12 @@ TEST(DiagramLabels, ThePiperDiagram) {
 
 TEST(DiagramLabels, TheComparison) {
     // Both names are longer than the 17 and 9 characters that the pages keep of them.
-    const ComparisonPlot request{
-        {.name = "Limestone water of the hills",
-         .calculated_tds = 200,
-         .concentration_mg_l = ions({{Ca, 40}})},
-        {.name = "Halite brine of the coast",
-         .calculated_tds = 200,
-         .concentration_mg_l = ions({{Na, 40}})}};
+    const ComparisonPlot request{{.name = "Limestone water of the hills",
+                                  .calculated_tds = 200,
+                                  .concentration_mg_l = ions({{Ca, 40}})},
+                                 {.name = "Halite brine of the coast",
+                                  .calculated_tds = 200,
+                                  .concentration_mg_l = ions({{Na, 40}})}};
     const std::vector<PlotCase> cases = {
         {"comparison on 40 columns",
          request,
@@ -220,17 +219,17 @@ TEST(DiagramLabels, TheComparison) {
          request,
          Graphics::ega,
          {},
-         {{24, 8, "Na", Color::yellow},        {24, 12, "K ", Color::yellow},
-          {24, 16, "Ca", Color::yellow},       {24, 20, "Mg", Color::yellow},
-          {24, 24, "Cl", Color::yellow},       {24, 28, "SO4", Color::yellow},
-          {24, 32, "HCO3", Color::yellow},     {24, 36, "  mg/L", Color::yellow},
-          {4, 34, "Limestone ", Color::white}, {12, 34, "Halite br ", Color::white},
-          {17, 34, "Halite br ", Color::white},    {19, 35, "minus", Color::white},
+         {{24, 8, "Na", Color::yellow},         {24, 12, "K ", Color::yellow},
+          {24, 16, "Ca", Color::yellow},        {24, 20, "Mg", Color::yellow},
+          {24, 24, "Cl", Color::yellow},        {24, 28, "SO4", Color::yellow},
+          {24, 32, "HCO3", Color::yellow},      {24, 36, "  mg/L", Color::yellow},
+          {4, 34, "Limestone ", Color::white},  {12, 34, "Halite br ", Color::white},
+          {17, 34, "Halite br ", Color::white}, {19, 35, "minus", Color::white},
           {21, 34, "Limestone ", Color::white}, {14, 45, "Ca", Color::white},
-          {14, 59, "Na", Color::white},        {14, 62, "HCO3", Color::white},
-          {14, 77, "Cl", Color::white},        {7, 50, "Mg", Color::white},
-          {7, 71, "SO4", Color::white},        {1, 71, "TDS    PPM", Color::white},
-          {2, 78, "100", Color::white},        {3, 76, "1,000", Color::white},
+          {14, 59, "Na", Color::white},         {14, 62, "HCO3", Color::white},
+          {14, 77, "Cl", Color::white},         {7, 50, "Mg", Color::white},
+          {7, 71, "SO4", Color::white},         {1, 71, "TDS    PPM", Color::white},
+          {2, 78, "100", Color::white},         {3, 76, "1,000", Color::white},
           {5, 75, "10,000", Color::white}}},
     };
     expect_labels(cases);
