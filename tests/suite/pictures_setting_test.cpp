@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/not_files.h"
 #include "tests/support/process.h"
 #include "tests/support/sandbox.h"
 
@@ -22,19 +23,26 @@ TEST(PicturesSetting, AFolderThatCannotHoldThemIsNamedOnceWithItsCause) {
     sandbox.write("CHEM.BRX", shipped_file("examples/CHEM.BRX"));
     sandbox.write("NOTES", "");
     ::mkfifo("PIPE", 0666);
+    const StandIn socket{stand_ins[static_cast<int>(Standing::socket)], "SOCKET"};
     const struct {
         const char* setting;
-        const char* cause;  ///< none where the pictures are saved
+        const char* cause;            ///< none where the pictures are saved
+        bool on_a_full_disk = false;  ///< one that is full before the first picture's end
     } cases[] = {
         {"SHOTS/NEW", nullptr},
         {"NOTES", "NOTES, which is a file, not a folder."},
         {"PIPE", "PIPE, which is a named pipe, not a folder."},
+        {"SOCKET", "SOCKET, which is a socket, not a folder."},
         {"NOTES/SHOTS", "NOTES/SHOTS, which cannot be made: not a directory."},
         {"/dev/null", "/dev/null, which is a device, not a folder."},
+        {"/proc", "/proc, where no picture can be made: no such file or directory."},
+        {"FULL", "FULL, where no picture can be written: file too large.", true},
     };
-    for (const auto& [setting, cause] : cases) {
+    for (const auto& [setting, cause, on_a_full_disk] : cases) {
         sandbox.set("VANTOREL_PICTURES", setting);
-        const Finished run = run_process({"brantix"}, to_pie_charts);
+        const Finished run =
+            on_a_full_disk ? run_process({"sh", "-c", "ulimit -f 1; exec brantix"}, to_pie_charts)
+                           : run_process({"brantix"}, to_pie_charts);
         EXPECT_EQ(run.exit_status, 3) << setting;
         if (cause == nullptr) {
             EXPECT_EQ(run.errors, "") << setting;
@@ -44,6 +52,7 @@ TEST(PicturesSetting, AFolderThatCannotHoldThemIsNamedOnceWithItsCause) {
                       "No picture was saved: VANTOREL_PICTURES names " + std::string{cause} + "\n");
         }
     }
+    EXPECT_TRUE(std::filesystem::is_empty("FULL")) << "a picture left half-written";
 }
 
 TEST(PicturesSetting, OnATerminalTheCauseFollowsTheProgramsLastScreen) {
