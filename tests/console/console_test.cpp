@@ -199,12 +199,13 @@ TEST(Locale, IsTakenFromLcAllLcCtypeOrLangInThatOrder) {
 const std::string locale_note = "The boxes and pictures on the screen need UTF-8";
 
 /// ZELMENU in a locale without UTF-8, its warning answered by `answer`.
-Finished answer_the_locale_warning(const std::string& answer) {
+Finished answer_the_locale_warning(const std::string& answer,
+                                   const std::string& character_set = "ANSI_X3.4-1968") {
     TerminalProcess terminal{{"zelmenu"}};
-    const bool warned =
-        terminal.await(locale_note + ", and the locale's character set is ANSI_X3.4-1968.") &&
-        terminal.await("Set LC_ALL to a UTF-8 locale") && terminal.await("Press ENTER to go on");
-    EXPECT_TRUE(warned);
+    EXPECT_TRUE(terminal.await(locale_note + ", and the locale's character set is " +
+                               character_set +
+                               ".\r\nSet LC_ALL to a UTF-8 locale, such as C.UTF-8, to see them "
+                               "right.\r\nPress ENTER to go on"));
     terminal.type(answer);
     if (answer == "\n" && terminal.await("PROGRAM MENU")) terminal.type("\x1B[B\x1B[B\x1BOP");
     Finished run = terminal.finish();
@@ -231,6 +232,8 @@ TEST(Locale, WithoutUtf8AProgramSaysSoOnATerminalAndWaitsForEnterBeforeTakingThe
                                      : taken == std::string::npos)
             << exit_status;
     }
+    sandbox.set("LC_ALL", "xx_YY");  // not installed, and its name names no character set
+    EXPECT_EQ(answer_the_locale_warning("\n", "not named").exit_status, 0);
 }
 
 TEST(Locale, WithoutUtf8AProgramSaysNothingOffATerminal) {
