@@ -117,6 +117,16 @@ TEST(LineEditor, TheCursorFollowsTheEditingKeys) {
     editor.press(Key::home);
     EXPECT_EQ(screen.row_text(7), "> " + long_line.substr(0, 78));
     EXPECT_EQ(screen.column(), 3);
+    // ENTER shows the line's end again, with the cursor behind it where the next text goes.
+    EXPECT_EQ(editor.finish(), long_line);
+    EXPECT_EQ(screen.row_text(7), "> " + long_line.substr(3));
+    EXPECT_EQ(screen.column(), 80);
+
+    screen.at(9, 1) << "> ";
+    LineEditor short_one{screen, {}};
+    for (const Key key : {key_for('1'), key_for('2'), Key::home}) short_one.press(key);
+    EXPECT_EQ(short_one.finish(), "12");
+    EXPECT_EQ(screen.column(), 5);
 }
 
 TEST(Console, ANumberQuestionAsksAgainInPlace) {

@@ -212,6 +212,11 @@ TEST(Display, ClearsTheTerminalInTheBordersColourAndBlackAroundAPicture) {
     constexpr int blue = 19;
     constexpr int black = 16;
     for (const PictureForm form : {PictureForm::braille, PictureForm::sixel, PictureForm::kitty}) {
+        Display at_the_start;
+        at_the_start.reset({.rows = 40, .columns = 120});
+        EXPECT_EQ(clearing_colors(at_the_start.update(Screen{}, form)), std::vector{black})
+            << "the border of a screen that names none";
+
         Screen screen;
         screen.set_border(Color::blue);
         screen.color(Color::white, Color::blue).clear();
