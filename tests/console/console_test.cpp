@@ -140,6 +140,10 @@ TEST(Console, ANumberQuestionAsksAgainInPlace) {
     EXPECT_EQ(run.row(1), "pH --> 7.5");
     EXPECT_EQ(run.beeps, 3);
     EXPECT_TRUE(run.still_waiting());
+
+    const Transcript refused =
+        run_dialogue([](Console& console) { console.ask_number("pH --> "); }, {"seven"});
+    EXPECT_EQ(refused.row(1), "pH --> (a number, please)") << "until the first key";
 }
 
 TEST(Console, FunctionKeyEventsDoNotEndAWait) {
