@@ -592,6 +592,15 @@ TEST_F(Screens, EvaluationMenu) {
          new_data + Inputs{"1", "1"},
          {{17, 10, "Select item to be changed or press ENTER to return --> "}}},
         {"the name changed", new_data + Inputs{"1", "1", "1"}, {{19, 20, "New name     "}}},
+        // Back at the options with the melting point kept, and the estimates from 10^(3 - 4/8)
+        // - 273.15 = 43.08 °C and 0.5839 · 43.08 - 113.657715 = -88.50 °C.
+        {"the molecular weight changed",
+         new_data + Inputs{"1", "1", "2", "64"},
+         {{7, 2, "[2] Mol. Wt. =  64 "},
+          {8, 2, "[3] Melt. Pt =  5.5  degrees C"},
+          {8, 40, "M.Pt =  -88.50 (Calc)"},
+          {9, 40, "B.Pt =   43.08 (Calc)"},
+          {23, 23, "Choose option --> "}}},
         {"the melting point changed",
          new_data + Inputs{"1", "1", "3"},
          {{19, 20, "New Melt. Pt ? "}}},
