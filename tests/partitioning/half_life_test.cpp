@@ -25,8 +25,12 @@ TEST_F(HalfLife, ComesFromEachKindOfData) {
         Inputs answers;
         double days;
     } cases[] = {
+        // Each unit of the direct entry, a year taken as 365 days.
         {{"1", "1", "2"}, 730},
+        {{"1", "2", "3"}, 3},
         {{"1", "3", "0", enter, "36"}, 1.5},
+        {{"1", "4", "2880"}, 2},
+        {{"1", "5", "43200"}, 0.5},
         {{"2", ".01"}, 69.3147},
         {glucose + Inputs{"2", "5", ".5", "5"}, 5.471},
         {{"3", "2", "2", "1", "5", enter, "3", "3", "1.5", "8"}, 4},

@@ -75,6 +75,9 @@ TEST(Plume, AStoppedSourceAgreesWithDirectIntegration) {
         {"large beta, the tail", lasting_sand, {500, 0}, 1400, {first_year}},
         {"large beta, the end of the tail", lasting_sand, {500, 0}, 1600, {first_year}},
         {"large beta, the peak passing", lasting_sand, {500, 0}, 700, {first_year}},
+        // Far ahead of the front at β = 39.5, where the well function itself is below 1e-32 and
+        // yet the direct integral, and Simpson's rule over the ages alike, give 1.669E-15 mg/L.
+        {"large beta, far ahead of a running source", lasting_sand, {790, 0}, 230, {first_year}},
         {"large beta, off the axis", sand, {1000, 80}, 1800, {{10, 50, 400}}},
         {"small beta, just stopped", sand, {100, 0}, 101, {{10, 0, 100}}},
         {"small beta, the tail", sand, {100, 0}, 600, {{10, 0, 100}}},

@@ -544,6 +544,14 @@ const Inputs vapour_pressure_alone = Inputs{"1", "1", "Testchem", "100", "20", "
 const Shows vapour_pressure_alone_header =
     header("Testchem", {"      0", "      0", "         0", "      0"});
 
+/// A chemical that boils at -50 °C and melts at -60 °C, with a solubility of 1000 mg/L and nothing
+/// else: x = -(4.4 + ln 223.15) (1.803 × .74845 - 1.803 - .803 ln .74845) = 2.1663, and so an
+/// estimated vapour pressure of 760 e^2.1663 = 6632 mm Hg, above 1 atm. Its log Koc is that of the
+/// solubility alone, as in `new_data`; KH stays 0.
+const Inputs boiling_data = Inputs{"1", "1", "Boiling", "100", "-60", "-50", "5", "0"} +
+                            Inputs{"1", "1000", "1", "2"} + Inputs{"0", "0", "0", "0"};
+const Shows boiling_header = header("Boiling", {"  2.167", "      0", "         0", "      0"});
+
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
 TEST_F(Screens, EvaluationMenu) {
@@ -592,6 +600,15 @@ TEST_F(Screens, EvaluationMenu) {
          new_data + Inputs{"1", "1"},
          {{17, 10, "Select item to be changed or press ENTER to return --> "}}},
         {"the name changed", new_data + Inputs{"1", "1", "1"}, {{19, 20, "New name     "}}},
+        // Back at the options with the melting point kept, and the estimates from 10^(3 - 4/8)
+        // - 273.15 = 43.08 °C and 0.5839 · 43.08 - 113.657715 = -88.50 °C.
+        {"the molecular weight changed",
+         new_data + Inputs{"1", "1", "2", "64"},
+         {{7, 2, "[2] Mol. Wt. =  64 "},
+          {8, 2, "[3] Melt. Pt =  5.5  degrees C"},
+          {8, 40, "M.Pt =  -88.50 (Calc)"},
+          {9, 40, "B.Pt =   43.08 (Calc)"},
+          {23, 23, "Choose option --> "}}},
         {"the melting point changed",
          new_data + Inputs{"1", "1", "3"},
          {{19, 20, "New Melt. Pt ? "}}},
@@ -762,6 +779,15 @@ TEST_F(Screens, EvaluationMenu) {
                    {6, 24, "Entered Henry's Law constant"},
                    {25, 10, "Press ENTER to return to menu; [P] for first page "}} +
              blank_rows({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})},
+        {"an estimated vapour pressure above 1 atm, third page",
+         boiling_data + Inputs{"7", enter, enter},
+         boiling_header +
+             Shows{{5, 1,
+                    "--------------------Henry's law constant - dimensionless--------------------"},
+                   {6, 24, "Entered Henry's Law constant"},
+                   {8, 20, "Henry's Law value from estimated V.P."},
+                   {9, 1, "Press ENTER to return to menu; [P] for first page "}} +
+             blank_rows({7, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})},
         {"small vapour pressures", second_data + Inputs{"1"},
          second_header +
              Shows{{12, 2, "[5] V.P.(1)  = .50E-01"}, {13, 2, "[6] V.P.(2)  =   15.00"}}},
