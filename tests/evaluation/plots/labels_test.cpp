@@ -191,6 +191,23 @@ TEST(DiagramLabels, ThePiperDiagram) {
           {8, 66, "10,000"}}},
     };
     expect_labels(cases);
+
+    // A name longer than the 16 and 30 characters kept of it.
+    PlottedAnalysis long_named = brackish();
+    long_named.designation = "Softened sandstone water of the hills";
+    const LastEntryPlot long_name_request{PlotType::piper, long_named};
+    expect_labels({
+        {"a long name on 40 columns",
+         long_name_request,
+         Graphics::cga_medium,
+         {},
+         {{1, 1, "Softened sandsto"}, {1, 30, "TDS    PPM"}}},
+        {"a long name on 80 columns",
+         long_name_request,
+         Graphics::ega,
+         {},
+         {{1, 1, "Softened sandstone water of th"}, {1, 60, "TDS     PPM"}}},
+    });
 }
 
 TEST(DiagramLabels, TheComparison) {
