@@ -21,6 +21,8 @@ inline const DamagedHelpFile damaged_help_files[] = {
                  "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\x90\x10\0\0",
                  20},
      ", line 1: this is not a text file"},
+    {"topics without an index", "#NOTE_1\r\nheading\r\none\r\n#END\r\n",
+     ", line 1: the index of topics, lines \"@title,code\", is missing"},
     {"an index without topics", "@First,1\r\n@Leave,0\r\n\r\nThe topics were lost.\r\n",
      ": no topics follow the index, which ends at line 2"},
     {"a listed topic missing",
