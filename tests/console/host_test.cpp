@@ -244,6 +244,12 @@ TEST(Display, SizesAPictureToTheTerminal) {
         const char* sixel;  // raster attributes, after the cursor's place
         const char* kitty;  // the cursor's place, then the cells that the image covers
     } cases[] = {
+        // A terminal that tells no pixel size is taken as cells of 10 by 20. sixel: 24 rows of 20
+        // make 640 by 480, 64 columns from column 9; kitty: 25 rows make 666 by 499, 66 columns
+        // from column 8, 500 / 20 = 25 rows.
+        {{.rows = 25, .columns = 80},
+         "\x1B[1;9H\x1BP0;1q\"1;1;640;480",
+         "\x1B[1;8H\x1B_Ga=T,f=100,i=1,p=1,q=2,C=1,c=66,r=25,"},
         // sixel: 24 rows of 16 make 512 by 384, 64 columns from column 9; kitty: 25 rows make
         // 533 by 399, 66 columns from column 8.
         {{.rows = 25, .columns = 80, .cell_width = 8, .cell_height = 16},
