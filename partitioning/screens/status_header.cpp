@@ -10,7 +10,7 @@ namespace vantorel::partitioning {
 namespace {
 
 std::string_view henry_picture(float value) {
-    if (value > 1e9F) return " #####^^^^";
+    if (value >= 1e9F) return " #####^^^^";  // ten digits do not fit " #########"
     if (value <= 0 || value >= 1) return " #########";
     return value >= 0.0001F ? " .########" : " .####^^^^";
 }

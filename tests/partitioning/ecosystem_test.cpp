@@ -111,6 +111,24 @@ TEST_F(Ecosystem, ParametersAreEnteredEditedAndReset) {
     EXPECT_THAT(run({"5", "7", "2"}).row(6), testing::EndsWith(" 10000"));
 }
 
+TEST_F(Ecosystem, ASoilDepthAnsweredZeroIsAMillimetre) {
+    // The default site, entered by hand with 0 for the depth of soil, which stands for 0.1 cm:
+    // 700000 m² of land hold 700 m³ of soil, 350 m³ of it solids and 175 m³ water. Worked by hand
+    // for log Koc 3, log BCF 2 and KH .01 over the 10003015715 m³ of the whole site: the soil
+    // solids take .016743 % of the solute and sediment 1.43629 %, so that 200 kg leave .03827 ppm
+    // in the soil.
+    chemical = {3, 2, 0.01F, 10, "Soil test"};
+    const Inputs site{"1000000", "10000", "30", "10", "5", "10", "4", "1", "0", "2"};
+    const auto shown = run(Inputs{"5", "1"} + site + Inputs{"3"});
+    const Screen& results = shown.screen_with("LOAD IS");
+    EXPECT_EQ(results.row_text(6),
+              "VOLUME    .10000E+11 .30000E+07 .35000E+03 .17500E+03 .15012E+05 .30000E+01");
+    EXPECT_EQ(results.row_text(9),
+              "% SOLUTE      95.676      2.870      0.017      0.000      1.436      0.000");
+    EXPECT_EQ(results.row_text(13), std::string(19, ' ') + "% Solute in  SOIL +   SED  1.5");
+    EXPECT_EQ(results.row_text(19), "CONC IN SOIL IS       0.03827 ppm");
+}
+
 TEST_F(Ecosystem, RefusesWhatItCannotCalculate) {
     EXPECT_EQ(run({"5"}).row(2), "KH too small");
     chemical = benzene;
