@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "speciation/chemistry/activity.h"
+#include "speciation/chemistry/balance.h"
 #include "speciation/chemistry/network.h"
 #include "speciation/chemistry/sample_result.h"
 #include "speciation/chemistry/summary.h"
@@ -295,6 +296,61 @@ TEST_F(Chemistry, TheAlkalinityOptionSaysWhatTheCarbonateInputCounts) {
     EXPECT_NEAR(water(Alkalinity::carbonate, 1e-3).uncombined_co2, 3e-3, 3e-6);
     EXPECT_NEAR(water(Alkalinity::total_carbon, 1e-3).total_co2, 2e-3, 2e-6);
     EXPECT_EQ(water(Alkalinity::total, 1e-2).total_co2, 0);
+}
+
+// The first pass guesses each ligand from its acids and bases alone. The constants are chosen so
+// that at pH 6 every ratio is a round number: a(HCO3) = 200 a(CO3), a(H2CO3) = 0.04 a(HCO3), and
+// per unit activity of F-, with the further F of HF2- and H2F2 at its analytical activity of 2e-3,
+// m(HF) = 0.25, m(HF2) = 0.5 and m(H2F2) = 0.5.
+TEST(FirstLigandGuess, CountsEachSpeciesByWhatTheTotalMeasures) {
+    EquilibriumConstants constants{};
+    constants.k_t[68] = 2e8;
+    constants.k_t[35] = 4e4;
+    constants.k_t[202] = 2.5e5;
+    constants.k_t[203] = 2e8;
+    constants.k_t[537] = 2.5e14;
+    const auto start = [] {
+        Solution solution{.ph = 6, .inverse_h_activity = 1e6, .water_activity = 1};
+        solution.activity_coefficient.fill(1);
+        solution.activity_coefficient[CO3] = 0.5;
+        solution.activity_coefficient[HCO3] = 0.8;
+        solution.activity_coefficient[F] = 0.8;
+        solution.activity_coefficient[HF2] = 0.8;
+        solution.molality[F] = 2.5e-3;
+        return solution;
+    };
+    // Per unit a(CO3) the molalities are CO3 2, HCO3 250 and H2CO3 8: the alkalinity counts
+    // 2·2 + 250 = 254 of them, the total carbon 260. Fluoride counts HF2- and H2F2 once:
+    // m(F) = 2.5e-3 / (1.25·0.8 + 1).
+    const struct {
+        const char* what;
+        Balance balance;
+        double total;
+        Analysis molalities;
+    } cases[] = {
+        {"alkalinity",
+         balance_of(CO3).by_alkalinity(2).without_metals(),
+         2.54e-3,
+         {{CO3, 2e-5}, {HCO3, 2.5e-3}, {H2CO3, 8e-5}}},
+        {"total carbon",
+         balance_of(CO3).without_metals(),
+         2.6e-3,
+         {{CO3, 2e-5}, {HCO3, 2.5e-3}, {H2CO3, 8e-5}}},
+        {"fluoride",
+         balance_of(F).without_metals(),
+         2.5e-3,
+         {{F, 1.25e-3}, {HF, 2.5e-4}, {HF2, 5e-4}, {H2F2, 5e-4}}},
+    };
+    for (const auto& [what, balance, total, molalities] : cases) {
+        Solution solution = start();
+        balance.distribute(total, constants, solution);
+        for (const auto& [species, expected] : molalities) {
+            EXPECT_NEAR(solution.molality[species] / expected, 1, 1e-6) << what << ' ' << species;
+            EXPECT_DOUBLE_EQ(solution.activity[species],
+                             solution.molality[species] * solution.activity_coefficient[species]);
+        }
+        EXPECT_NEAR(balance.sum(solution) / total, 1, 1e-12) << what;
+    }
 }
 
 TEST_F(Chemistry, ThePeComesFromTheEhTheIronCoupleOrOxygen) {

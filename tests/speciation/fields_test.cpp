@@ -8,6 +8,7 @@
 #include <random>
 
 #include "speciation/files/field_reader.h"
+#include "speciation/files/input_file.h"
 #include "tests/support/sandbox.h"
 
 namespace vantorel::speciation {
@@ -61,6 +62,59 @@ TEST(FieldReader, TakesImpliedDecimalsExponentsAndBlanksButNoOtherText) {
     for (const auto& [line, value] : numbers) EXPECT_FLOAT_EQ(read(line), value) << line;
     for (const char* line : {"%1000.0", "1.2.3", "nan", "-inf", "1.0E99", "+-1."}) {
         EXPECT_THROW(read(line), RunError) << line;
+    }
+}
+
+// A number written without a point takes its last digits as decimals, as many as its field has:
+// 2 for TEMP, pH, Eh, DOC, DO, ITDS and COND ("1200" is 12), 5 for DENS and the values of the
+// flagged lines, 4 for the sigmas and the fixed values.
+TEST(FieldReader, ARecordWrittenWithoutPointsTakesTheDecimalsOfEachField) {
+    const test::Sandbox sandbox;
+    sandbox.write("KELDRIX.DAT",
+                  "****\r\nTitle\r\nSecond title\r\nruler\r\n"
+                  "    1200      730      -35      150      840        1\r\nruler\r\n"
+                  "MG/L     100000     0     0     0\r\nruler\r\n"
+                  "       0    32000    51000          500         200          50\r\nruler\r\n"
+                  "      800000      120000      230000       40000      350000      480000\r\n"
+                  "ruler\r\n"
+                  "     2440000           0           0       60000      180000           0\r\n"
+                  "ruler\r\n"
+                  "           0           0           0        8000       60000\r\n\r\n"
+                  "CUN   87       500000  89         1000\r\n\r\n");
+    FieldReader reader{InputFile{"KELDRIX.DAT"}};
+    const auto record = read_speciation_input_record(reader);
+    ASSERT_TRUE(record);
+    const SampleConditions& given = record->conditions;
+    const struct {
+        const char* name;
+        float read;
+        float expected;
+    } fields[] = {
+        {"TEMP", given.temp, 12},
+        {"pH", given.ph, 7.3f},
+        {"Eh", given.ehm, -0.35f},
+        {"DOC", given.doc, 1.5f},
+        {"DO", given.dox, 8.4f},
+        {"DENS", given.dens, 1},
+        {"ITDS", static_cast<float>(given.itds), 320},
+        {"COND", given.cond, 510},
+        {"SIGMADO", given.sigmdo, 0.05f},
+        {"SIGMAEH", given.sigmeh, 0.02f},
+        {"SIGMAPH", given.sigmph, 0.005f},
+    };
+    for (const auto& [name, read, expected] : fields) EXPECT_FLOAT_EQ(read, expected) << name;
+    EXPECT_EQ(given.coralk, Alkalinity{1});
+
+    const std::pair<Species, double> concentrations[] = {
+        {Ca, 80},     {Mg, 12}, {Na, 23}, {K, 4},          {Cl, 35},   {SO4, 48},   {HCO3, 244},
+        {FeTotal, 0}, {H2S, 0}, {CO3, 6}, {SiO2Total, 18}, {NH4, 0},   {BTotal, 0}, {PO4, 0},
+        {Al, 0},      {F, 0.8}, {NO3, 6}, {Sr, 5},         {Ba, 0.01},
+    };
+    ASSERT_EQ(record->concentrations.size(), std::size(concentrations));
+    for (std::size_t i = 0; i < std::size(concentrations); ++i) {
+        const auto [species, value] = concentrations[i];
+        EXPECT_EQ(record->concentrations[i].slot, species) << i;
+        EXPECT_NEAR(record->concentrations[i].value, value, 1e-12 * value) << species;
     }
 }
 
