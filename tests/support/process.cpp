@@ -197,8 +197,10 @@ void TerminalProcess::send_signal(int signal) const {
     ::kill(child_, signal);
 }
 
-void TerminalProcess::resize(int rows, int columns) {
-    const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns)};
+void TerminalProcess::resize(int rows, int columns, int pixel_width, int pixel_height) {
+    const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns),
+                       static_cast<unsigned short>(pixel_width),
+                       static_cast<unsigned short>(pixel_height)};
     ::ioctl(master_.number(), TIOCSWINSZ, &size);
 }
 

@@ -59,7 +59,8 @@ public:
 
     void type(std::string_view bytes);
     void send_signal(int signal) const;
-    void resize(int rows, int columns);
+    /// The terminal's size in cells, and in pixels where it tells them.
+    void resize(int rows, int columns, int pixel_width = 0, int pixel_height = 0);
 
     /// Whether `bytes` come, after those last awaited, before the program ends or patience does.
     bool await(std::string_view bytes);
