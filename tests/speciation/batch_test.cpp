@@ -586,6 +586,13 @@ TEST_F(Keldrix, AFailedReadStopsTheRunAndIsSaidToBeADiskError) {
     EXPECT_EQ(sandbox.read("KELDRIX.OUT"), "old");
 }
 
+// The host refuses a name with a part longer than 255 characters.
+TEST_F(Keldrix, ADataFolderWhoseNameIsTooLongIsSaidToBeABadFileName) {
+    sandbox.set("VANTOREL_DATA", "/" + std::string(300, 'x'));
+    EXPECT_EQ(run_sample(), stopped);
+    EXPECT_EQ(errors, "KELDRIX stopped: TABLE1: bad file name\n");
+}
+
 TEST_F(Keldrix, WritesItsResultsIntoANamedPipeThatIsRead) {
     test::StandIn pipe{test::stand_ins[5], "KELDRIX.OUT"};
     ASSERT_EQ(test::stand_ins[5].standing, test::Standing::named_pipe);
