@@ -309,9 +309,13 @@ TEST(Drafts, AreTheFilesBeingWrittenUntilTheyAreCommittedOrGivenUp) {
     open << "part\n";
     open.flush();
     ASSERT_TRUE(sandbox.exists(".OPEN.TXT.new"));
+    // A path longer than any the host takes is not noted, and overruns nothing.
+    const std::string too_long(100'000, 'x');
+    note_draft(too_long);
     remove_drafts();
     EXPECT_FALSE(sandbox.exists(".OPEN.TXT.new"));
     EXPECT_EQ(sandbox.read("KEPT.TXT"), "kept 40\r\n");
+    forget_draft(too_long);
 }
 
 }  // namespace
