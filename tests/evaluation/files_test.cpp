@@ -235,6 +235,14 @@ TEST_F(FileInput, TheListStartsAgainUnlessTheFileHasNoRecords) {
 
     sandbox.write("NONE.H2O", "\r\n");
     EXPECT_EQ(run_quorine(input_file("none") + Inputs{"1", enter, "12"}).exit_status, 0);
+
+    // Choosing from a file lets go of the analysis in memory, also where the file has none.
+    const Transcript emptied =
+        run_quorine(kept_in_memory(named("Kept")) + input_file("none") + Inputs{"1", enter, "2"});
+    const std::string view = text_of(emptied.screen());
+    EXPECT_THAT(view, HasSubstr("Input data and calculations"));
+    EXPECT_THAT(view, HasSubstr("TDS CALCULATED  =        0 mg/L")) << "Na, Ca and Cl gone";
+    EXPECT_THAT(view, Not(HasSubstr("Kept")));
 }
 
 TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheOthers) {
