@@ -7,6 +7,7 @@
 #include "speciation/chemistry/activity.h"
 #include "speciation/chemistry/balance.h"
 #include "speciation/chemistry/network.h"
+#include "speciation/chemistry/redox.h"
 #include "speciation/chemistry/sample_result.h"
 #include "speciation/chemistry/summary.h"
 #include "speciation/chemistry/uncertainty.h"
@@ -377,6 +378,62 @@ TEST_F(Chemistry, ThePeComesFromTheEhTheIronCoupleOrOxygen) {
         EXPECT_EQ(result.solution().molality[Ferric] > 0, shifts_states);
     }
     EXPECT_NEAR(compute(plain, {.ehm = 0.2f}).couples.input.pe.value(), 3.38, 0.005);
+}
+
+TEST(RedoxCouples, EachCountsItsProtonsAndWatersInABrine) {
+    // pH 8, log aH2O -0.1 (a brine, aH2O 0.79) and 8 mg/L of oxygen, so log d = log 2.5E-4.
+    // Each pE is worked by hand from its half-reaction, with the log K set here:
+    //   Fe+3 + e- = Fe+2, K(0) -13 of the reverse:  -(-4 - 13 + 6) = 11
+    //   0.5 H2O = 0.25 O2 + H+ + e-, K(136) -20.8:   -(-20.8 - 0.25 log d + 8 + 0.5 (-0.1))
+    //   the same with K(151) -21.5
+    //   NO3- + 2H+ + 2e- = NO2- + H2O, K(400) 28.6:  (28.6 - 16 - 3 + 5 + 0.1) / 2 = 7.35
+    //   NO3- + 10H+ + 8e- = NH4+ + 3H2O, K(127) -119.2 of the reverse:
+    //                                               (119.2 - 80 - 3 + 4 + 0.3) / 8 = 5.0625
+    //   SO4-2 + 10H+ + 8e- = H2S + 4H2O, K(90) 40.6: (40.6 - 80 - 2 + 6 + 0.4) / 8 = -4.375
+    //   H3AsO4 + 2H+ + 2e- = H3AsO3 + H2O, K(487) -18.9 of the reverse:
+    //                                               (18.9 - 16 - 5 + 7 + 0.1) / 2 = 2.5
+    Sample sample{.conditions = {.ph = 8, .dox = 8}, .solvent = {298.16f, 0.5f, 0.33f}};
+    Solution brine{.ph = 8, .water_activity = 0.794328f, .log_water_activity = -0.1};
+    for (const auto& [species, log_activity] : {std::pair{Ferrous, -4},
+                                                {Ferric, -6},
+                                                {NO3, -3},
+                                                {NO2, -5},
+                                                {NH4, -4},
+                                                {SO4, -2},
+                                                {H2S, -6},
+                                                {H3AsO4, -5},
+                                                {H3AsO3, -7}}) {
+        brine.activity[species] = std::pow(10.0, log_activity);
+    }
+    EquilibriumConstants constants{};
+    for (const auto& [reaction, log_k] : {std::pair{0, -13.0},
+                                          {136, -20.8},
+                                          {151, -21.5},
+                                          {400, 28.6},
+                                          {127, -119.2},
+                                          {90, 40.6},
+                                          {487, -18.9}}) {
+        constants.log_k_t[reaction] = log_k;
+        constants.k_t[reaction] = std::pow(10.0, log_k);
+    }
+    const double log_d = std::log10(8 / 32000.0);
+    const struct {
+        const char* name;
+        Couple RedoxCouples::*couple;
+        double pe;
+    } cases[] = {
+        {"Fe3/Fe2", &RedoxCouples::fe, 11},
+        {"H2O2/O2 Sato", &RedoxCouples::o2_sato, 20.8 + 0.25 * log_d - 8 + 0.05},
+        {"H2O2/O2 Calc", &RedoxCouples::o2_calc, 21.5 + 0.25 * log_d - 8 + 0.05},
+        {"NO3/NO2", &RedoxCouples::no3_no2, 7.35},
+        {"NO3/NH4", &RedoxCouples::no3_nh4, 5.0625},
+        {"SO4/S=", &RedoxCouples::so4_s, -4.375},
+        {"As5/As3", &RedoxCouples::as, 2.5},
+    };
+    const RedoxCouples couples = compute_redox_couples(sample, {}, constants, brine);
+    for (const auto& [name, couple, pe] : cases) {
+        EXPECT_NEAR((couples.*couple).pe.value(), pe, 1e-4) << name;
+    }
 }
 
 TEST(IonActivityProducts, AreSumsOfLogarithmsAndHaveNoValueWhereOneIsMissing) {
