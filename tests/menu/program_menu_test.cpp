@@ -28,7 +28,15 @@ TEST(ProgramMenu, PointsABoxedDescriptionAtTheHighlightedEntry) {
               "         KELDRIX     ║  evaluation. It includes routines for         ║");
     EXPECT_EQ(run.row(19), repeated(" ", 21) + "╚" + repeated("═", 47) + "╝");
     EXPECT_EQ(run.screen().cell(13, 10).foreground, Color::yellow);
-    EXPECT_EQ(run.screen().cell(14, 24).background, Color::blue);
+    // White on blue from column 24 to 68, between the bars' black margins.
+    for (int row = 14; row <= 18; ++row) {
+        for (int column = 23; column <= 69; ++column) {
+            const bool lettered = column >= 24 && column <= 68;
+            EXPECT_EQ(run.screen().cell(row, column).background,
+                      lettered ? Color::blue : Color::black)
+                << "row " << row << ", column " << column;
+        }
+    }
 }
 
 TEST(ProgramMenu, StartsTheChosenProgramAndWrapsRound) {
