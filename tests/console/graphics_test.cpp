@@ -101,6 +101,19 @@ TEST(GraphicsScreen, BrailleShowsLabelsAndCaptionsAsText) {
     EXPECT_EQ(screen.cell(1, 1).background, Color::blue);
 }
 
+// Text that scrolls the screen takes the picture up by a row of 8 pixels, the captions with it.
+TEST(GraphicsScreen, CaptionsScrollWithThePicture) {
+    Screen screen;
+    GraphicsScreen graphics{screen, GraphicsMode::cga_medium};
+    Canvas& canvas = graphics.canvas();
+    canvas.caption("SO4", [&] { canvas.line({16, 100}, {28, 100}, 2); });
+    const PixelBox drawn = canvas.captions().front().box;
+    screen.at(25, 1) << "\nx";
+    const PixelBox scrolled = canvas.captions().front().box;
+    EXPECT_EQ(scrolled.top_left, (Pixel{drawn.top_left.x, drawn.top_left.y - 8}));
+    EXPECT_EQ(scrolled.bottom_right, (Pixel{drawn.bottom_right.x, drawn.bottom_right.y - 8}));
+}
+
 TEST(GraphicsScreen, BrailleKeepsCaptionsApart) {
     Screen screen;
     GraphicsScreen graphics{screen, GraphicsMode::ega_high};
