@@ -171,6 +171,9 @@ TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
         {});
     EXPECT_THAT(run.text(),
                 StartsWith("got\nwarning\nBad command or file name\ngot /C OTHER.EXE\n"));
+    ASSERT_EQ(run.progress.size(), 4) << "a step for each line as it comes";
+    EXPECT_THAT(text_of(run.progress.front()), StartsWith("got\n"));
+    EXPECT_THAT(text_of(run.progress.front()), Not(HasSubstr("warning")));
 }
 
 TEST(Console, StartsProgramsWithTheDefaultHandlersOfSignalsItIgnores) {

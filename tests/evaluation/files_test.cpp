@@ -252,6 +252,9 @@ TEST_F(FileInput, ABatchNamesTheFirstWaterWhoseDensityDoesNotSettleAndCountsTheO
     const Screen& notice = run.screen_with("does not settle");
     EXPECT_THAT(text_of(notice), HasSubstr("\n          Deep\n          Fresh\n          Deeper\n"))
         << "the progress of the batch, one water a line";
+    ASSERT_EQ(run.progress.size(), 3) << "a step for each water";
+    EXPECT_THAT(text_of(run.progress.front()), HasSubstr("\n          Deep\n"));
+    EXPECT_THAT(text_of(run.progress.front()), Not(HasSubstr("Fresh")));
     EXPECT_THAT(text_of(notice),
                 HasSubstr("Sample Deep and 1 more\nThe density does not settle: ppm converted "
                           "with density 1"));

@@ -86,6 +86,9 @@ TEST_F(FileConversion, DamagedRecordsArePassedOverAndReported) {
         test::text_of(report),
         testing::ContainsRegex("Samples in file are:\n\nA\nC\nWELLS.H2O: [^\n]*line 2[^\n]*\n"
                                "Press ENTER to continue\n"));
+    // Each sample is named as it is converted.
+    ASSERT_FALSE(run.progress.empty());
+    EXPECT_THAT(test::text_of(run.progress.front()), HasSubstr("Samples in file are:\n\nA\n\n"));
     EXPECT_EQ(input_line(2, 2), "C");
     EXPECT_EQ(sandbox.read("WELLS.KLD"), new_results);
 }

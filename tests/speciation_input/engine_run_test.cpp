@@ -144,6 +144,11 @@ TEST_F(EngineRun, CarriageControlBecomesPlainTextUnderAProgressBar) {
     EXPECT_EQ(run.row(23), " Converting file KELDRIX.OUT to KELDRIX.PRN");
     EXPECT_EQ(run.row(25), "[..........] Done");
     EXPECT_EQ(run.screen().cell(25, 2).foreground, Color::cyan);
+    // The bar grows as the pages go, and the last step shows it done.
+    ASSERT_EQ(run.progress.size(), 11);
+    EXPECT_EQ(run.progress.front().row_text(25), "[.         ]");
+    EXPECT_EQ(run.progress[4].row_text(25), "[.....     ]");
+    EXPECT_EQ(run.progress.back().row_text(25), "[..........] Done");
 }
 
 }  // namespace

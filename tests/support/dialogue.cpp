@@ -15,7 +15,7 @@ public:
     }
 
     void show(const Screen& screen) override { transcript_.screens.push_back(screen); }
-    void show_progress(const Screen& /*screen*/) override {}
+    void show_progress(const Screen& screen) override { transcript_.progress.push_back(screen); }
     void show_passing(const Screen& /*screen*/) override {}
     void beep() override { ++transcript_.beeps; }
     void lend(const Screen& /*screen*/, const std::function<void()>& use) override { use(); }

@@ -31,8 +31,9 @@ std::string text_of(const Screen& screen);
 
 /// What the user saw. The run ends when the program does, or when it wants more keys than given.
 struct Transcript {
-    std::vector<Screen> screens;  ///< at each wait, and at the end
-    int exit_status = 0;          ///< `ProgramExit::input_ended` if it was still waiting
+    std::vector<Screen> screens;   ///< at each wait, and at the end
+    std::vector<Screen> progress;  ///< at each step that a long operation reports
+    int exit_status = 0;           ///< `ProgramExit::input_ended` if it was still waiting
     int beeps = 0;
 
     const Screen& screen() const { return screens.back(); }
