@@ -1025,11 +1025,13 @@ TEST_F(Screens, HelpOfAGoodHelpFile) {
         {5, 1, joined({"╠", times("═", 25), "╩", times("═", 25), "╩", times("═", 26), "╣"})},
         {6, 1, joined({"║", times(" ", 26), "Choose option --> ", times(" ", 34), "║"})},
         {7, 1, joined({"╚", times("═", 78), "╝"})}};
+    const std::string blank_line(Screen::max_columns, ' ');
     const std::vector<ScreenCase> cases = {
         {"help menu", {"h"}, menu},
         {"not a topic",
          {"h", "q"},
          {{24, 10, "Entry not a menu option "}, {24, 40, "Press ENTER to continue "}}},
+        {"asked again", {"h", "q", enter}, {{24, 1, blank_line}}},
         {"a topic",
          {"h", "a"},
          {{2, 1, "Units of the analysis"},
