@@ -45,6 +45,14 @@ TEST(ChecksRecord, SetsTwelveChecksBesideTheirLimits) {
 )");
     const std::string bare = written(write_checks_record, sample({{Constituent::Na, 1}}));
     EXPECT_EQ(std::ranges::count(bare, '*'), 10 * 3);
+
+    // A TDS without a conductivity has nothing to be divided by.
+    SampleRecord without_conductivity = sample({{Constituent::Na, 1}});
+    without_conductivity.properties[Property::tds] = 100;
+    const std::string checks = written(write_checks_record, without_conductivity);
+    EXPECT_THAT(checks, ::testing::ContainsRegex(
+                            "\n    Entered TDS / Conductivity +< 0.5 and > 0.75 +\\*\\*\\*\n"));
+    EXPECT_EQ(std::ranges::count(checks, '*'), 8 * 3) << "the two TDS differences are shown";
 }
 
 TEST(HardCopy, TakesTwoPagesWhereThePrintoutRecordRunsOn) {
