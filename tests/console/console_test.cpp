@@ -176,6 +176,17 @@ TEST(Console, StartsProgramsByNameOrThroughTheInterpreter) {
     EXPECT_THAT(text_of(run.progress.front()), Not(HasSubstr("warning")));
 }
 
+// Off a terminal each screen that waits is written as a page; where the input ends in the middle
+// of an answer, the last page shows what had been typed.
+TEST(Console, OffATerminalTheLastPageShowsAnAnswerCutShort) {
+    const Sandbox sandbox;
+    const Finished run = run_process({"quorine"}, "\nabc");
+    EXPECT_EQ(run.exit_status, 3);
+    const std::size_t last_page = run.output.rfind("\f\n", run.output.size() - 3);
+    ASSERT_NE(last_page, std::string::npos);
+    EXPECT_THAT(run.output.substr(last_page), HasSubstr("Choose option --> abc"));
+}
+
 TEST(Console, StartsProgramsWithTheDefaultHandlersOfSignalsItIgnores) {
     Sandbox sandbox;
     // Bit 25 of the mask of ignored signals: SIGXFSZ, which this program ignores once it writes.
