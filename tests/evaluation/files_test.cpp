@@ -241,7 +241,13 @@ TEST_F(FileInput, TheListStartsAgainUnlessTheFileHasNoRecords) {
         run_quorine(kept_in_memory(named("Kept")) + input_file("none") + Inputs{"1", enter, "2"});
     const std::string view = text_of(emptied.screen());
     EXPECT_THAT(view, HasSubstr("Input data and calculations"));
-    EXPECT_THAT(view, HasSubstr("TDS CALCULATED  =        0 mg/L")) << "Na, Ca and Cl gone";
+    // Without ions every figure derived from them is nothing, and the water's gravity is 1.
+    EXPECT_THAT(
+        view,
+        HasSubstr("\n    BALANCE         =        0.00 %    LANGELIER INDEX =\n"
+                  "    TDS CALCULATED  =        0 mg/L    TDS(180) CALC   =        0 mg/L\n"
+                  "    CALC S.G.       =        1.0000    SAR             =        0.0\n"
+                  "    Conductivity    =        0 umho    Est. Cond.      =        0 umho\n"));
     EXPECT_THAT(view, Not(HasSubstr("Kept")));
 }
 
