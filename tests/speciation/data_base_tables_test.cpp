@@ -252,8 +252,8 @@ TEST_F(ShippedTables, EachSigmaOfALogApWeighsTheInputsByTheirCountsInItsEquation
     };
     // Where the sigma does not follow the documented equation. At pH 8, allophane's x is 0.16.
     const std::map<Reaction, double> worked_otherwise{
-        {54, rss({0.5 * (s[Na] + s[K]), s[Al], 3 * s[SiO2Total]})},  // one exchangeable cation
-        {67, rss({s[Ferrous], s[H2S]})},                             // and no pH
+        {54, rss({0.5 * (s[Na] + s[K]), s[Al], 3 * s[SiO2Total]})},  // Na and K as one
+        {67, rss({s[Ferrous], s[H2S]})},  // without the H+ of the equation
         {119, rss({s[Ferrous], s[H2S]})},
         {115, rss({0.277 * s[Na], 0.277 * s[K], 0.277 * sigmph, 0.29 * s[Mg], 0.23 * s[Ferric],
                    1.58 * s[Al], 3.93 * s[SiO2Total]})},  // a third each of the bracket's 0.83
