@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "speciation/chemistry/log_k.h"
 #include "speciation/chemistry/network.h"
 #include "speciation/chemistry/phases.h"
+#include "speciation/chemistry/uncertainty.h"
 #include "speciation/files/data_files.h"
 #include "tests/support/sandbox.h"
 
@@ -218,6 +220,79 @@ TEST_F(ShippedTables, TheSpeciesTableListsEverySpeciesOnce) {
         std::erase(in_use, spare);
     }
     EXPECT_THAT(data.species_order_list, UnorderedElementsAreArray(in_use));
+}
+
+TEST_F(ShippedTables, EachSigmaOfALogApWeighsTheInputsByTheirCountsInItsEquation) {
+    // Each input at 1 / ln 10 ppm, so that its log uncertainty is its sigma, and each with a
+    // sigma of its own, so that a term taken from another input or with another count shows.
+    const std::map<std::string, Species> input_of{
+        {"Ca+2", Ca},     {"Mg+2", Mg},   {"Na+", Na},      {"K+", K},
+        {"Cl-", Cl},      {"SO4-2", SO4}, {"HCO3-", HCO3},  {"Fe+2", Ferrous},
+        {"Fe+3", Ferric}, {"HS-", H2S},   {"CO3-2", CO3},   {"H4SiO4", SiO2Total},
+        {"HPO4-2", PO4},  {"PO4-3", PO4}, {"Al(OH)4-", Al}, {"Al+3", Al},
+        {"F-", F},        {"Sr+2", Sr},   {"Ba+2", Ba},     {"Cu+2", Cu},
+        {"Zn+2", Zn},     {"Cd+2", Cd},   {"Pb+2", Pb}};
+    constexpr float sigmph = 0.05f;
+    Sample sample;
+    sample.conditions.ph = 8;
+    sample.conditions.sigmph = sigmph;
+    PerSpecies<double> input_sigma{};
+    PerSpecies<double> s{};
+    double next_sigma = 0.011;
+    for (const auto& [participant, input] : input_of) {
+        if (input_sigma[input] != 0) continue;
+        sample.input_concentration[input] = 1 / std::log(10.0);
+        input_sigma[input] = s[input] = next_sigma;
+        next_sigma += 0.0037;
+    }
+    const auto rss = [](std::initializer_list<double> terms) {
+        double squares = 0;
+        for (const double term : terms) squares += term * term;
+        return std::sqrt(squares);
+    };
+    // Where the sigma does not follow the documented equation. At pH 8, allophane's x is 0.16.
+    const std::map<Reaction, double> worked_otherwise{
+        {54, rss({0.5 * (s[Na] + s[K]), s[Al], 3 * s[SiO2Total]})},  // Na and K as one
+        {67, rss({s[Ferrous], s[H2S]})},  // without the H+ of the equation
+        {119, rss({s[Ferrous], s[H2S]})},
+        {115, rss({0.277 * s[Na], 0.277 * s[K], 0.277 * sigmph, 0.29 * s[Mg], 0.23 * s[Ferric],
+                   1.58 * s[Al], 3.93 * s[SiO2Total]})},  // a third each of the bracket's 0.83
+        {116, rss({0.277 * s[Na], 0.277 * s[K], 0.277 * sigmph, 0.76 * sigmph, 0.45 * s[Mg],
+                   0.34 * s[Ferric], 1.47 * s[Al], 3.82 * s[SiO2Total]})},
+        {157, rss({2.52 * sigmph, 0.84 * s[Al], 0.16 * s[SiO2Total]})},
+        {158, rss({2.52 * sigmph, 0.84 * s[Al], 0.16 * s[SiO2Total]})},
+        {168, rss({3 * sigmph, s[Al]})},                       // as gibbsite's
+        {419, rss({s[Ferrous] + 2 * s[Ferric], 8 * sigmph})},  // the iron taken as one
+    };
+    const std::set<Reaction> with_sigma{9,   10,  11,  12,  17,  18,  21,  36,  40,  41,  45,  46,
+                                        47,  51,  54,  62,  63,  67,  95,  97,  99,  100, 101, 106,
+                                        112, 115, 116, 117, 119, 140, 142, 143, 144, 145, 147, 153,
+                                        157, 158, 168, 204, 205, 230, 235, 236, 242, 268, 269, 288,
+                                        315, 339, 365, 374, 376, 379, 395, 419, 471, 472};
+    ASSERT_EQ(with_sigma.size(), 58);
+
+    const auto log_ap_sigma = compute_sigmas(sample, input_sigma);
+    for (Reaction reaction = 0; reaction < std::ssize(log_ap_sigma); ++reaction) {
+        if (!with_sigma.contains(reaction)) {
+            EXPECT_FALSE(std::isfinite(log_ap_sigma[reaction])) << reaction;
+            continue;
+        }
+        double expected = 0;
+        if (const auto worked = worked_otherwise.find(reaction); worked != worked_otherwise.end()) {
+            expected = worked->second;
+        } else {
+            const std::string& equation = provenance.at(reaction).equation;
+            double squares = 0;
+            for (const auto& [participant, count] : dissolved_part(equation)) {
+                if (participant == "H2O") continue;
+                const bool ph = participant == "H+" || participant == "OH-";
+                ASSERT_TRUE(ph || input_of.contains(participant)) << equation;
+                squares += std::pow(count * (ph ? sigmph : s[input_of.at(participant)]), 2);
+            }
+            expected = std::sqrt(squares);
+        }
+        EXPECT_NEAR(log_ap_sigma[reaction], expected, 1e-7 * expected) << reaction;
+    }
 }
 
 }  // namespace
