@@ -555,6 +555,13 @@ const Inputs boiling_data = Inputs{"1", "1", "Boiling", "100", "-60", "-50", "5"
                             Inputs{"1", "1000", "1", "2"} + Inputs{"0", "0", "0", "0"};
 const Shows boiling_header = header("Boiling", {"  2.167", "      0", "         0", "      0"});
 
+/// Each entered value exactly where its pictures change: a vapour pressure of .1 mm Hg, a
+/// solubility of 1 mg/L and a KH of .1, one of each, so that each mean is the value itself. A value
+/// at the size where the picture changes takes the picture of the larger values.
+const Inputs limits_data = Inputs{"1", "1", "Limits", "100", "5.5", "80.1", "5"} +
+                           Inputs{"1", ".1", "2", "2"} + Inputs{"1", "1", "1", "2", "0"} +
+                           Inputs{"1", ".1", "2", "2"} + Inputs{"0", "0"};
+
 const std::string_view dashes_55 = "-------------------------------------------------------";
 
 TEST_F(Screens, EvaluationMenu) {
@@ -867,6 +874,25 @@ TEST_F(Screens, EvaluationMenu) {
                    {13, 65, "   0.538"},
                    {17, 1, " .396E-01   "},
                    {17, 65, ".396E-01"}}},
+        // The edit screen changes the picture of a vapour pressure at 1 mm Hg, the results at .1.
+        {"a vapour pressure of 1 mm Hg",
+         limits_data + Inputs{"1", "2", "1", "2"},
+         {{12, 2, "[5] V.P.(1)  = .10E+00"}, {13, 2, "[6] V.P.(2)  =    1.00"}}},
+        {"a solubility of 1 mg/L",
+         limits_data + Inputs{"2"},
+         {{7, 1, "[1] Sol(1) =    1    "}, {7, 65, "    1"}}},
+        {"a KH of .1",
+         limits_data + Inputs{"5"},
+         {{8, 1, "[1] HEN(1) = 0.100  "}, {8, 65, " 0.100"}}},
+        {"values at the limits, first page",
+         limits_data + Inputs{"7"},
+         {{12, 1, "     0.100 "},
+          {12, 61, "   0.100"},
+          {14, 1, "   1      "},
+          {14, 61, "    1     "}}},
+        {"values at the limits, third page",
+         limits_data + Inputs{"7", enter, enter},
+         {{7, 11, " 0.100   "}, {7, 61, " 0.100   "}}},
         {"results again",
          new_data + Inputs{"7", enter, enter, "p"},
          {{11, 1, "--------------------Entered vapor pressure in mm Hg--------------------"}}},
@@ -979,6 +1005,24 @@ TEST_F(Screens, PropertyReport) {
         {40, 61, "  .500E-01"},
     };
     EXPECT_EQ(differences(test::lines_of(sandbox.printed()), one_small_henry_constant), "");
+
+    // Values at the limits take the pictures of the larger values on paper as well.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(limits_data + Inputs{"8"});
+    const Shows values_at_the_limits{
+        {14, 1, "   0.100  "},  {14, 61, "  0.100"},    {17, 1, "    1     "},
+        {17, 61, "    1     "}, {34, 11, " 0.100    "}, {34, 61, " 0.100   "},
+    };
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), values_at_the_limits), "");
+
+    // A half-life of .1 day in the head line, behind a log BCF of 0 in the exponent picture and a
+    // KH of (5 × .1 + 4 × .538) / 9 = .295 in the plain one.
+    sandbox.write("PRINTER.TXT", "");
+    store = {};
+    run(limits_data + Inputs{"9", "1", "5", ".1", "7", "3", "8"});
+    EXPECT_EQ(differences(test::lines_of(sandbox.printed()), Shows{{3, 54, "HL-days=  0.100   "}}),
+              "");
 
     // The print-out ends on the entered KH, which are none.
     sandbox.write("PRINTER.TXT", "");
