@@ -36,14 +36,20 @@ TEST_F(GroundWater, TheWaysToGiveATime) {
 TEST_F(GroundWater, CoefficientsAreCheckedAndEdited) {
     store.transport_run.retardation = 1;
     store.retardation_coefficient = 7.5F;
-    const auto shown = run(Inputs{"4", "1", "0"} + aquifer_entry +
-                           Inputs{"1", "y", "4", "1.5", "1", "y", "8", "y", "7", "-1", "3"});
+    const auto shown =
+        run(Inputs{"4", "1", "0"} + aquifer_entry +
+            Inputs{"1", "y", "4", "1.5", "1", "y", "8", "y", "7", "-1", "3"} + Inputs{"n", "4"});
     EXPECT_TRUE(shown.showed("VELOCITY MUST BE GREATER THAN ZERO"));
     EXPECT_TRUE(shown.showed("EFFECTIVE POROSITY MUST BE LESS THAN ONE"));
-    EXPECT_EQ(shown.row(9), "4.    EFFECTIVE POROSITY         1");
-    EXPECT_EQ(shown.row(11), "6.    RETARDATION COEFFICIENT    7.5");
-    EXPECT_EQ(shown.row(12), "7.    HALF LIFE                  3  YEARS");
+    const Screen& edited = shown.screen_with("WOULD YOU LIKE TO MAKE ANY CHANGES");
+    EXPECT_EQ(edited.row_text(9), "4.    EFFECTIVE POROSITY         1");
+    EXPECT_EQ(edited.row_text(11), "6.    RETARDATION COEFFICIENT    7.5");
+    EXPECT_EQ(edited.row_text(12), "7.    HALF LIFE                  3  YEARS");
     EXPECT_EQ(chemical.half_life_days, 0);
+    // Left for the main menu, they are what the next calculation starts from.
+    EXPECT_TRUE(shown.showed("MAIN MENU"));
+    EXPECT_EQ(store.transport_run.retardation, 7.5F);
+    EXPECT_EQ(store.transport_run.half_life_years, 3);
 }
 
 TEST_F(GroundWater, SourcesAreEnteredEditedAndListed) {
