@@ -26,6 +26,13 @@ TEST(SampleFile, WritesARecordThatReadsBack) {
     sandbox.write("A.H2O", out.text());
     record.designation = "Well 'A', 1";
     EXPECT_EQ(SampleReader{"A.H2O"}.read_sample_record(), record);
+
+    // A field left empty inside the line is nothing, as a 0 would be.
+    sandbox.write("B.H2O", "\"Blank\"," + repeated(" ,", 29) + " 7.2\r\n");
+    const auto blank = SampleReader{"B.H2O"}.read_sample_record();
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->properties[Property::temperature], 0);
+    EXPECT_EQ(blank->concentrations[Constituent::Na], 0);
 }
 
 TEST(SampleFile, PassesOverDamagedLinesAndReportsThemOnce) {
