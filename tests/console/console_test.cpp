@@ -88,12 +88,12 @@ TEST(LineEditor, TheCursorFollowsTheEditingKeys) {
         std::string row;
         int column;
     } steps[] = {
-        {key_for('1'), "> 1", 4}, {key_for('2'), "> 12", 5},  {Key::left, "> 12", 4},
-        {Key::left, "> 12", 3},   {Key::left, "> 12", 3},     {key_for('x'), "> x12", 4},
-        {Key::right, "> x12", 5}, {Key::right, "> x12", 6},   {Key::right, "> x12", 6},
-        {Key::home, "> x12", 3},  {Key::del, "> 12", 3},      {Key::end, "> 12", 5},
-        {Key::left, "> 12", 4},   {Key::backspace, "> 2", 3}, {Key::backspace, "> 2", 3},
-        {escape, ">", 3},
+        {key_for('1'), "> 1", 4},   {key_for('2'), "> 12", 5}, {key_for('\t'), "> 12", 5},
+        {Key::left, "> 12", 4},     {Key::left, "> 12", 3},    {Key::left, "> 12", 3},
+        {key_for('x'), "> x12", 4}, {Key::right, "> x12", 5},  {Key::right, "> x12", 6},
+        {Key::right, "> x12", 6},   {Key::home, "> x12", 3},   {Key::del, "> 12", 3},
+        {Key::end, "> 12", 5},      {Key::left, "> 12", 4},    {Key::backspace, "> 2", 3},
+        {Key::backspace, "> 2", 3}, {escape, ">", 3},
     };
     Screen screen;
     screen.at(7, 1) << "> ";

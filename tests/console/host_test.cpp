@@ -187,6 +187,7 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
                 << static_cast<char>('A' + (row * 7 + column) % 26);
         }
     }
+    screen.at(18, 44);
     const Screen shown = test::as_received(screen);
     for (int row = 1; row <= Screen::rows; ++row) {
         for (int column = 1; column <= Screen::max_columns; ++column) {
@@ -194,6 +195,8 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
                 << "row " << row << ", column " << column;
         }
     }
+    EXPECT_EQ(shown.row(), 18) << "the cursor where the next character goes";
+    EXPECT_EQ(shown.column(), 44);
 }
 
 /// The background in force at each clearing of the terminal, as its xterm colour code.

@@ -69,7 +69,12 @@ public:
         }
     }
 
-    const Screen& shown() const { return screen_; }
+    /// With the cursor where the terminal's cursor is.
+    Screen shown() const {
+        Screen screen = screen_;
+        screen.at(row_, column_);
+        return screen;
+    }
 
 private:
     static std::size_t character_length(unsigned char lead) {
