@@ -104,8 +104,14 @@ TEST_F(Screens, TitleAndMainMenu) {
         {18, 25, "     Choose option --> ? ", black, brown},
         {23, 45, "Enter [H] for help menu", black, brown},
     };
+    // The box stands on the blue of the page from column 25 to 55.
+    Shows box_sides;
+    for (int row = 8; row <= 18; ++row) {
+        box_sides.push_back({row, 24, " ", yellow, blue});
+        box_sides.push_back({row, 56, " ", yellow, blue});
+    }
     const std::vector<ScreenCase> cases{
-        {"main menu", {}, status_header + main_menu},
+        {"main menu", {}, status_header + main_menu + box_sides},
         {"a refused item",
          {"8"},
          status_header + main_menu + value_out_of_range + Shows{{18, 50, "8"}}},

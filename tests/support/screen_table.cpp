@@ -57,9 +57,10 @@ std::string difference(const Screen& screen, const Shown& shown, std::span<const
         found += screen.cell(shown.row, shown.column + static_cast<int>(index)).shown();
     if (found != wanted) return place_of(shown) + ": shows \"" + to_utf8(found) + "\"\n";
     for (std::size_t index = 0; index < wanted.size(); ++index) {
-        if (wanted[index] == ' ') continue;
         const Cell& cell = screen.cell(shown.row, shown.column + static_cast<int>(index));
-        if (shown.foreground && cell.foreground != *shown.foreground)
+        // The ink of a blank cannot be seen, its paper can.
+        const bool blank = wanted[index] == ' ';
+        if (!blank && shown.foreground && cell.foreground != *shown.foreground)
             return place_of(shown) + ": in colour " + color_name(cell.foreground) + ", not " +
                    color_name(*shown.foreground) + "\n";
         if (shown.background && cell.background != *shown.background)
