@@ -339,6 +339,12 @@ TEST(Comparison, ShowsTheSecondMinusTheFirst) {
     EXPECT_EQ(ink_at(cga, {9, 60}), 2) << "more Na";
     EXPECT_EQ(ink_at(cga, {89, 140}), 1) << "less Ca";
     EXPECT_EQ(ink_at(cga, {49, 102}), 3) << "as much K: the bare centre line";
+    const ComparisonPlot a_little_more_k{
+        request.first, compared("Halite", ions({{Na, 100}, {K, 10.5f}, {Cl, 100}}))};
+    EXPECT_EQ(ink_at(plot(a_little_more_k, {enter}, Graphics::cga_medium), {49, 102}), 2)
+        << "half a percent more K, in the second water's ink";
+    // On EGA the bar starts at 111, one unit above the line: pixel row 266 of the K column.
+    EXPECT_EQ(ink_at(plot(a_little_more_k, {}), {100, 266}), 2);
 
     const auto ega = plot(request, {});
     EXPECT_EQ(ink_at(ega, {69, 240}), 2) << "more Na";
