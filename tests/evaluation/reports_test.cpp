@@ -65,6 +65,11 @@ TEST(HardCopy, TakesTwoPagesWhereThePrintoutRecordRunsOn) {
         EXPECT_THAT(report, HasSubstr("\n         CO2 GAS" + repeated(" ", 36) + "-0.029\n"));
     }
     EXPECT_THAT(paper, HasSubstr('\f' + repeated(" ", 24) + "Sample Well\n"));
+    // The mass balance stands one blank line below the source rocks on paper, two in the record.
+    const std::string mass_balance = repeated(" ", 28) + "Mass Balance Calculation\n";
+    EXPECT_THAT(paper,
+                AllOf(HasSubstr("\n\n" + mass_balance), Not(HasSubstr("\n\n\n" + mass_balance))));
+    EXPECT_THAT(record, HasSubstr("\n\n\n" + mass_balance + repeated(" ", 19) + "Well\n\n"));
     EXPECT_THAT(paper, HasSubstr("(Na+K-Cl)/(Na+K-Cl+Ca)= 0.19   Plagioclase weathering unlikely"));
     EXPECT_THAT(paper,
                 AllOf(HasSubstr("Element ratios"), Not(HasSubstr("Reliability")), EndsWith("\f")));
