@@ -290,6 +290,7 @@ TEST(Summary, DrawsItsBarsToScale) {
         {"50 % silica, from the top of Cl", spring, 25, 25, 0, 1},
         {"50 % silica", spring, 25, 75, 1, 0},
         {"120 % silica", geyser, 25, 98, 1, 0},
+        {"120 % silica, its right side open up to 100", geyser, 30, 100.5f, 1, 0},
         {"no silica percentage", no_anions, 25, 10, 0, 0},
         {"no cation percentages", no_anions, 95, 50, 0, 0},
     };
