@@ -597,6 +597,11 @@ TEST_F(Screens, EvaluationMenu) {
         {"menu", new_data, evaluated_header + evaluation_menu},
         {"a refused item", new_data + Inputs{"11"},
          evaluated_header + evaluation_menu + property_out_of_range + Shows{{19, 46, "11"}}},
+        // Boiling at 25 degrees C, x = 0 and so exactly 760 mm Hg: one atmosphere does not boil.
+        {"an estimated vapour pressure of one atmosphere",
+         Inputs{"1", "1", "Boiling", "100", "-60", "25", "5", "0"} + Inputs{"1", "1000", "1", "2"} +
+             Inputs{"0", "0", "0", "0", "1"},
+         {{10, 40, "V.P. =  760.000 mm Hg (calc)"}}},
         {"vapour pressure", new_data + Inputs{"1"},
          evaluated_header +
              Shows{{6, 2, "[1] Name    Test, pure"},
