@@ -38,6 +38,8 @@ TEST_F(WriteFailure, AFullDiskKeepsTheTypedSamplesUntilThereIsRoom) {
     const auto rows = rows_of(waiting);
     const auto message = std::ranges::find(rows, "KELDRIX.DAT: disk full");
     ASSERT_NE(message, rows.end()) << test::text_of(waiting);
+    ASSERT_NE(message, rows.begin());
+    EXPECT_NE(message[-1], "") << "right below what was written before";
     EXPECT_EQ(message[1], "Press ENTER when ready");
     EXPECT_EQ(waiting.column(), 23);  // the answer goes behind the question
     EXPECT_EQ(sandbox.lines("KELDRIX.DAT").size(), 39U);
