@@ -86,6 +86,16 @@ TEST_F(HalfLife, TheGroundWaterEstimateTakesTheConcentrationAsShown) {
     }
 }
 
+// After a graph of the plume, the question stands in bright white on the blue page.
+TEST_F(HalfLife, AfterThePlumeGraphTheQuestionIsBrightWhiteOnBlue) {
+    const Inputs to_graph = Inputs{"e"} + to_half_life_menu + Inputs{"5", "1"} + aquifer_entry +
+                            Inputs{"n"} + source_entry + Inputs{"5", "1000", "0", "g", "0", "0"};
+    const auto shown = start(to_graph + Inputs{enter});
+    ASSERT_THAT(shown.row(15), HasSubstr("Calculated concentration with no degradation is"));
+    EXPECT_EQ(shown.screen().cell(15, 1).foreground, Color::bright_white);
+    EXPECT_EQ(shown.screen().cell(15, 1).background, Color::blue);
+}
+
 TEST_F(HalfLife, ShowsTheOxygenDemandOfAFormula) {
     const auto shown = run(to_half_life_menu + glucose);
     EXPECT_THAT(shown.row(11), testing::EndsWith("9. # O =  6          12"));
