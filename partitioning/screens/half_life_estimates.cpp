@@ -137,7 +137,8 @@ float ask_measured_concentration(Console& console, const TransportRun& run) {
         },
         [&] {
             screen.at(23, 1) << "Measured concentration must be = or < " << run.concentration;
-            screen.at(23, 50);
+            // A long limit keeps the prompt behind it, where it cannot be written over.
+            screen.at(23, std::max(50, screen.column() + 1));
             console.pause(press_enter, AfterAnswer::same_line);
             screen.blank_row(23).blank(17, 60, 19);
         });

@@ -84,6 +84,17 @@ TEST_F(HalfLife, TheGroundWaterEstimateTakesTheConcentrationAsShown) {
         EXPECT_TRUE(run(to_half_life_menu + to_plume + Inputs{days, above})
                         .showed("must be = or <  " + shown));
     }
+    // A limit too long for the room before the prompt is not written over: at 1000 ft after 600
+    // days, ahead of the front, the figure takes an exponent.
+    store = {};
+    const auto early = run(to_half_life_menu + to_plume + Inputs{"600", "1"});
+    const std::string row = early.row(15);
+    const std::size_t from = row.find(" is ") + 4;
+    const std::string limit{trimmed(std::string_view{row}.substr(from, row.find(" mg/L") - from))};
+    ASSERT_THAT(limit, HasSubstr("E-"));
+    // The figure's own blank after it, and one more.
+    EXPECT_EQ(early.row(23),
+              "Measured concentration must be = or <  " + limit + "  Press ENTER to continue");
 }
 
 // After a graph of the plume, the question stands in bright white on the blue page.
