@@ -721,6 +721,11 @@ TEST_F(Screens, EvaluationMenu) {
         {"a KH to delete",
          new_data + Inputs{"5", enter, "3"},
          {{24, 20, "Enter KH  number to be deleted (1-5) --> "}}},
+        {"four values, three to a line",
+         new_data + Inputs{"4", "2", "1", "2"} + Inputs{"2", "1", "2"} + Inputs{"2", "1", "2"} +
+             Inputs{"2", "1", "2"},
+         {{8, 1, "[1] BCF(1) = 1.000 [2] BCF(2) = 1.000 [3] BCF(3) = 1.000"},
+          {9, 1, "[4] BCF(4) = 1.000", {}, {}, true}}},
         {"a sixth value",
          new_data + Inputs{"4", "2", "1", "2"} + Inputs{"2", "1", "2"} + Inputs{"2", "1", "2"} +
              Inputs{"2", "1", "2"} + Inputs{"2", "1", "2"} + Inputs{"2"},
