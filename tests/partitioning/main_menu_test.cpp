@@ -198,7 +198,7 @@ TEST_F(Help, GoesFromTopicToTopicPastEmptyOnes) {
                   "#NOTE_2\n#END\n#NOTE_3,skipped\nsecond\n#END\n");
     EXPECT_EQ(run({"h", "a"}).row(2), "first");
     EXPECT_EQ(run({"h", "a", "n"}).row(2), "second");
-    EXPECT_THAT(run({"h", "a", "n", "n"}).row(10), HasSubstr("LOOKING"));
+    EXPECT_EQ(run({"h", "a", "n", "n"}).row(10), repeated(" ", 29) + "LOOKING ..........");
     EXPECT_THAT(run({"h", "b"}).row(12), HasSubstr("or [N] for next help screen?"));
     EXPECT_TRUE(run({"h", enter}).showed("Entry not a menu option"));
     EXPECT_THAT(run({"h", "c"}).row(8), HasSubstr("MAIN MENU"));
