@@ -55,6 +55,7 @@ TEST_F(Menus, MonitorAndGraphicsFollowEachOtherAndTheSwitch) {
         {"/h", {"10", "1", "1"}, "No graphics", "High"},
         {"/E", {"10", "4", "1"}, "Color", "Medium"},
         {"/E", {"10", "4", "1", "9", "5", enter, "10"}, "Color", "EGA"},
+        {"/E", Inputs{"10", "4", "1", "9"} + typed(hard_water()) + Inputs{"10"}, "Color", "EGA"},
         {"/E /M", {"10"}, "Color", "Medium"},
     };
     for (const auto& row : cases) {
