@@ -1,4 +1,5 @@
 #include "common/help_file.h"
+#include "console/text.h"
 #include "console/view.h"
 #include "tests/common/damaged_help_files.h"
 #include "tests/evaluation/quorine.h"
@@ -63,6 +64,14 @@ TEST_F(Menus, MonitorAndGraphicsFollowEachOtherAndTheSwitch) {
         EXPECT_THAT(run.row(6), HasSubstr(row.monitor)) << "case " << &row - cases;
         EXPECT_THAT(run.row(9), HasSubstr(row.graphics)) << "case " << &row - cases;
     }
+}
+
+// The answer's field is the 30 columns from 30 to 59, all blanked for the question again.
+TEST_F(Menus, ARefusedConfigurationAnswerIsTakenOffItsField) {
+    const Transcript run = run_quorine({"10", std::string(29, 'x'), enter});
+    std::string field;
+    for (int column = 30; column <= 59; ++column) field += run.screen().cell(16, column).shown();
+    EXPECT_EQ(field, padded("Choose option -->", 30));
 }
 
 TEST_F(Menus, TheHiddenCodeIsInvisibleAndASetting) {
