@@ -28,6 +28,15 @@ TEST(ProgramMenu, PointsABoxedDescriptionAtTheHighlightedEntry) {
               "         KELDRIX     ║  evaluation. It includes routines for         ║");
     EXPECT_EQ(run.row(19), repeated(" ", 21) + "╚" + repeated("═", 47) + "╝");
     EXPECT_EQ(run.screen().cell(13, 10).foreground, Color::yellow);
+    // The title, red on white from column 20 to 70.
+    for (int row = 1; row <= 2; ++row) {
+        for (int column = 19; column <= 71; ++column) {
+            const bool titled = column >= 20 && column <= 70;
+            EXPECT_EQ(run.screen().cell(row, column).background,
+                      titled ? Color::white : Color::black)
+                << "row " << row << ", column " << column;
+        }
+    }
     // White on blue from column 24 to 68, between the bars' black margins.
     for (int row = 14; row <= 18; ++row) {
         for (int column = 23; column <= 69; ++column) {
