@@ -28,24 +28,18 @@ TEST(ProgramMenu, PointsABoxedDescriptionAtTheHighlightedEntry) {
               "         KELDRIX     ║  evaluation. It includes routines for         ║");
     EXPECT_EQ(run.row(19), repeated(" ", 21) + "╚" + repeated("═", 47) + "╝");
     EXPECT_EQ(run.screen().cell(13, 10).foreground, Color::yellow);
-    // The title, red on white from column 20 to 70.
-    for (int row = 1; row <= 2; ++row) {
-        for (int column = 19; column <= 71; ++column) {
-            const bool titled = column >= 20 && column <= 70;
-            EXPECT_EQ(run.screen().cell(row, column).background,
-                      titled ? Color::white : Color::black)
-                << "row " << row << ", column " << column;
+    // A band of paper from `first` to `last` on the rows from `top` to `bottom`, black beside it.
+    const auto expect_band = [&](int top, int bottom, int first, int last, Color paper) {
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = first - 1; column <= last + 1; ++column) {
+                const bool inside = column >= first && column <= last;
+                EXPECT_EQ(run.screen().cell(row, column).background, inside ? paper : Color::black)
+                    << "row " << row << ", column " << column;
+            }
         }
-    }
-    // White on blue from column 24 to 68, between the bars' black margins.
-    for (int row = 14; row <= 18; ++row) {
-        for (int column = 23; column <= 69; ++column) {
-            const bool lettered = column >= 24 && column <= 68;
-            EXPECT_EQ(run.screen().cell(row, column).background,
-                      lettered ? Color::blue : Color::black)
-                << "row " << row << ", column " << column;
-        }
-    }
+    };
+    expect_band(1, 2, 20, 70, Color::white);   // the title, red on white
+    expect_band(14, 18, 24, 68, Color::blue);  // the description, between the bars' margins
 }
 
 TEST(ProgramMenu, StartsTheChosenProgramAndWrapsRound) {
