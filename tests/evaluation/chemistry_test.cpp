@@ -102,6 +102,14 @@ TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     EXPECT_EQ(cations_only.activity_coefficient, Concentrations{});
     EXPECT_EQ(derive_values({}).calculated_density, 1);
 
+    // The sodium adsorption ratio and the conductivity estimated from it need sodium and an
+    // alkaline earth both.
+    for (const Analysis& analysis : {water({{Ca, 40}, {Cl, 71}}), water({{Na, 23}, {Cl, 35.5}})}) {
+        const DerivedValues values = derive_values(analysis);
+        EXPECT_EQ(values.sodium_adsorption_ratio, 0);
+        EXPECT_EQ(values.estimated_conductivity, 0);
+    }
+
     const DerivedValues negative = derive_values(water({{Property::ph, 7}, {Ca, -1}, {HCO3, 90}}));
     EXPECT_FALSE(negative.langelier_index);
     EXPECT_FALSE(negative.log_activity(Ca));

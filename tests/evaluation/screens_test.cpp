@@ -920,7 +920,7 @@ TEST_F(Screens, RedoxEquilibria) {
           {16, 20, "║3.  Print hard copy of pe estimates   ║"},
           {17, 20, "║4.  Return to main menu               ║"},
           {18, 20, separator},
-          {19, 20, "║    Choice --> "},
+          {19, 20, "║    Choice --> ", yellow},
           {19, 59, "║"},
           {20, 20, box_bottom}}},
         {"a redox answer out of range",
