@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -269,7 +270,8 @@ TEST(VectorFont, DrawsEachCharacterByItsStrokes) {
 /// 200 by 130 units span the pixels (1, 180) to (310, 1).
 Ink summary_ink(const Concentrations& mg_l, float x, float y) {
     return ink_at(plot(summary_of("Well", mg_l), {}),
-                  {static_cast<int>(1 + x * 309 / 200), static_cast<int>(180 - y * 179 / 130)});
+                  {static_cast<int>(std::lround(1 + x * 309 / 200)),
+                   static_cast<int>(std::lround(180 - y * 179 / 130))});
 }
 
 TEST(Summary, DrawsItsBarsToScale) {
@@ -290,6 +292,7 @@ TEST(Summary, DrawsItsBarsToScale) {
         {"50 % silica, from the top of Cl", spring, 25, 25, 0, 1},
         {"50 % silica", spring, 25, 75, 1, 0},
         {"120 % silica", geyser, 25, 98, 1, 0},
+        {"120 % silica, its left side open up to 100", geyser, 20, 100.5f, 1, 0},
         {"120 % silica, its right side open up to 100", geyser, 30, 100.5f, 1, 0},
         {"no silica percentage", no_anions, 25, 10, 0, 0},
         {"no cation percentages", no_anions, 95, 50, 0, 0},
