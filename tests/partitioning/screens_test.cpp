@@ -746,6 +746,8 @@ TEST_F(Screens, EvaluationMenu) {
           {15, 27, "Choose weighting to be changed"},
           {16, 27, "zero excludes item from average --> ? "}}},
         {"a weight changed", new_data + Inputs{"6", "2"}, {{18, 27, "Enter new value --> ? "}}},
+        {"the menu again after the weights", new_data + Inputs{"6", "9"},
+         evaluated_header + evaluation_menu},
         {"results, first page", new_data + Inputs{"7"},
          evaluated_header +
              Shows{
