@@ -233,6 +233,10 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::hco3_anion_fraction, mmol({{HCO3, 0.803}, {Cl, 0.197}}),
          "Silicate or carbonate weathering"},
         {&Found::hco3_anion_fraction, mmol({{HCO3, 0.201}, {Cl, 0.799}}), ""},
+        // 499.5 and 500.5 mg/L of chloride.
+        {&Found::calculated_tds, mmol({{Cl, 14.089}}), "Silicate weathering possible"},
+        {&Found::calculated_tds, mmol({{Cl, 14.117}}),
+         "Carbonate weathering, brine,\n   evaporites or sea water"},
     };
     for (const auto& row : cases) {
         const Found found =
