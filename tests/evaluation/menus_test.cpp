@@ -174,6 +174,9 @@ TEST_F(Menus, MixThreeChosenAnalysesAndDeleteOne) {
 
     const Transcript deleted = run_quorine(four + Inputs{"5", "2", "d", "6", "n", "7"});
     EXPECT_THAT(deleted.row(7), HasSubstr(" 2 . Salty       276"));
+    const Transcript none_chosen = run_quorine(four + Inputs{"5", enter, "6", "n", "7"});
+    EXPECT_FALSE(none_chosen.showed("Press D to delete"));
+    EXPECT_THAT(none_chosen.row(7), HasSubstr(" 2 . Other"));
     EXPECT_THAT(run_quorine(four + Inputs{"6", "y", "2"}).row(19), HasSubstr("only  0  analyses"));
 }
 
