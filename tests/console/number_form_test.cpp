@@ -54,6 +54,7 @@ TEST(NumberForm, PicturesPlaceRoundAndOverflow) {
         {"##.##^^^^", 0, " 0.00E+00"},
         {".###^^^^", 0.0123f, ".123E-01"},
         {"###^^^^", 1500000, " 15E+05"},
+        {"#^^^^", -5, "%-5E+00"},
     };
     for (const auto& [pattern, value, text] : cases) EXPECT_EQ(picture(pattern, value), text);
     EXPECT_EQ(picture("[\\  \\]", "MG"), "[MG  ]");
