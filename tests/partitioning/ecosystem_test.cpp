@@ -111,6 +111,16 @@ TEST_F(Ecosystem, ParametersAreEnteredEditedAndReset) {
     EXPECT_THAT(run({"5", "7", "2"}).row(6), testing::EndsWith(" 10000"));
 }
 
+TEST_F(Ecosystem, ANewParameterAnsweredZeroTakesItsLeastValue) {
+    chemical = benzene;
+    const auto shown = run(Inputs{"5", "1"} + Inputs(10, "0") + Inputs{"2"});
+    const char* least[] = {" 1000000", " 1", " .001", " .1", " .1",
+                           " .01",     " 1", " 1",    " .1", " .01"};
+    for (int item = 1; item <= 10; ++item) {
+        EXPECT_THAT(shown.row(4 + item), testing::EndsWith(least[item - 1])) << "item " << item;
+    }
+}
+
 TEST_F(Ecosystem, ASoilDepthAnsweredZeroIsAMillimetre) {
     // The default site, entered by hand with 0 for the depth of soil, which stands for 0.1 cm:
     // 700000 m² of land hold 700 m³ of soil, 350 m³ of it solids and 175 m³ water. Worked by hand
