@@ -66,6 +66,16 @@ TEST(Files, ReadsEveryKindOfLineEndInAnyCaseOfName) {
     }
 }
 
+TEST(Files, OfNamesThatDifferOnlyInCaseTakesTheOneInCapitals) {
+    Sandbox sandbox;
+    for (const char* name : {"WELLS.H2O", "wells.h2o", "Wells.H2O", "WELLS.h2o", "wElls.H2o",
+                             "WeLLs.h2O", "wellS.H2O", "WELLs.h2o"}) {
+        sandbox.write(name, name);
+    }
+    InputFile file{"wells.h2o"};
+    EXPECT_THAT(lines_of(file), ElementsAre("WELLS.H2O"));
+}
+
 TEST(Files, TakesCrAloneAsALineEndAndCrLfAsOne) {
     Sandbox sandbox;
     // The first read ends between the CR and the LF of a pair.

@@ -205,6 +205,8 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         // Sulfate carries 0.84 and 0.78 of the anions' charge.
         {&Found::hco3_anion_fraction, mmol({{SO4, 0.42}, {Cl, 0.16}}), "Gypsum dissolution"},
         {&Found::hco3_anion_fraction, mmol({{SO4, 0.39}, {Cl, 0.22}}), "Rain water"},
+        // Sulfate carries 4 of the 10 meq/L of anions.
+        {&Found::hco3_anion_fraction, mmol({{SO4, 2}, {Cl, 6}}), "Sea water, brine, or evaporites"},
         {&Found::langelier_index, mmol({{Property::ph, 6}, {Ca, 1}, {HCO3, 2}}),
          "Undersaturated with respect to calcite"},
         // At 25 degrees C this water is saturated at pH 7.675.
