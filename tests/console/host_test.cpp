@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/environment.h"
 #include "console/errors.h"
 #include "console/files.h"
 #include "console/host/descriptor.h"
@@ -20,6 +21,12 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+TEST(CommandLine, IsTheArgumentsJoinedByBlanks) {
+    const char* const argv[] = {"quorine", "/", "E"};
+    EXPECT_EQ(command_tail(1, argv), "");
+    EXPECT_EQ(command_tail(3, argv), "/ E");
+}
 
 TEST(Keyboard, DecodesWhatTerminalsSend) {
     using enum Key;
