@@ -280,6 +280,11 @@ TEST_F(Screens, KeyboardEntry) {
     };
     test::expect_screens(run_from_title, cases);
 
+    // A trace too small for its picture is echoed with every digit it has.
+    const Inputs small_trace = page_1 + Inputs{"N"} + answers(21, {"0.05", "0.000001235"}) +
+                               Inputs{enter, "N", "1", "", enter};
+    EXPECT_EQ(run_from_title(small_trace).row(3), "CUN    8  0.000001235");
+
     // The answer goes behind the question, after its blank.
     EXPECT_EQ(run_from_title(another).screen().column(), 44);
 
