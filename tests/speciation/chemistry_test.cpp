@@ -299,6 +299,19 @@ TEST_F(Chemistry, TheAlkalinityOptionSaysWhatTheCarbonateInputCounts) {
     EXPECT_EQ(water(Alkalinity::total, 1e-2).total_co2, 0);
 }
 
+// Carbonate starts at its split among H2CO3, HCO3- and CO3-- alone, so that all the first pass
+// finds missing is what calcium binds. By hand, with Davies' coefficients at I = 0.003 (0.942 and
+// 0.787): m(HCO3) = 1.636e-3 and m(Ca) = 0.983e-3 give m(CaHCO3+) = 10^1.106 · 7.74e-4 · 1.541e-3
+// / 0.942 = 1.62e-5, and with a(CO3) = 7.2e-7, m(CaCO3) = 10^3.224 · 7.74e-4 · 7.2e-7 = 9.4e-7.
+TEST_F(Chemistry, TheFirstPassMissesOnlyTheCarbonateThatTheMetalsBind) {
+    const auto result = compute({{Ca, 1e-3}, {HCO3, 2e-3}},
+                                {.ph = 7, .coralk = Alkalinity::total_carbon}, molality);
+    const Solution& solution = result.solution();
+    const double bound = solution.molality[CaHCO3] + solution.molality[CaCO3];
+    EXPECT_NEAR(bound, 1.71e-5, 0.05e-5);
+    EXPECT_NEAR(result.iteration.residuals.front().front() / bound, 1, 0.05);
+}
+
 // The first pass guesses each ligand from its acids and bases alone. The constants are chosen so
 // that at pH 6 every ratio is a round number: a(HCO3) = 200 a(CO3), a(H2CO3) = 0.04 a(HCO3), and
 // per unit activity of F-, with the further F of HF2- and H2F2 at its analytical activity of 2e-3,
