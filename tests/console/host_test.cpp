@@ -19,6 +19,7 @@
 namespace vantorel {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -232,7 +233,10 @@ TEST(Display, ClearsTheTerminalInTheBordersColourAndBlackAroundAPicture) {
         screen.color(Color::white, Color::blue).clear();
         Display display;
         display.reset({.rows = 40, .columns = 120});
-        EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector{blue});
+        const std::string first = display.update(screen, form);
+        EXPECT_EQ(clearing_colors(first), std::vector{blue});
+        EXPECT_THAT(first, Not(ContainsRegex("\x1B\\[(2[6-9]|3[0-9]|40);[0-9]+H")))
+            << "the rows below the screen are left in the border's colour";
         screen << "changed";
         EXPECT_EQ(clearing_colors(display.update(screen, form)), std::vector<int>{});
         display.reset({.rows = 30, .columns = 100});  // a resize
