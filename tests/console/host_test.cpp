@@ -207,6 +207,24 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
     EXPECT_EQ(shown.column(), 44);
 }
 
+TEST(Display, ShowsAMonochromeScreenInWhiteAndBrightWhiteOrReversed) {
+    Screen screen;
+    screen.set_monochrome(true);
+    for (int color = 1; color < 16; ++color) {
+        screen.color(static_cast<Color>(color), Color::black).at(1, color) << 'x';
+    }
+    screen.color(Color::black, Color::cyan).at(2, 1) << 'x';
+    const Screen shown = test::as_received(screen);
+    for (int color = 1; color < 16; ++color) {
+        // Gray is the dark one of the bright colours.
+        const Color lit = color <= 8 ? Color::white : Color::bright_white;
+        EXPECT_EQ(shown.cell(1, color).foreground, lit) << "colour " << color;
+        EXPECT_EQ(shown.cell(1, color).background, Color::black);
+    }
+    EXPECT_EQ(shown.cell(2, 1).foreground, Color::black);
+    EXPECT_EQ(shown.cell(2, 1).background, Color::white);
+}
+
 /// The background in force at each clearing of the terminal, as its xterm colour code.
 std::vector<int> clearing_colors(std::string_view sent) {
     std::vector<int> codes;
