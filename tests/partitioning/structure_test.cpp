@@ -35,6 +35,76 @@ TEST_F(Structure, GivesTheConnectivityIndex) {
     }
 }
 
+// The four skeletons cell by cell: row, column and code, from their placement offset.
+TEST_F(Structure, EachSkeletonIsDrawnInItsCells) {
+    using Cells = std::vector<std::array<int, 3>>;
+    const struct {
+        const char* skeleton;
+        int row_offset, column_offset;
+        Cells cells;
+    } skeletons[] = {
+        {"1",
+         5,
+         10,
+         {{1, 4, 1},
+          {2, 4, 2},
+          {3, 3, 11},
+          {3, 5, 12},
+          {4, 1, 1},
+          {4, 2, 2},
+          {4, 6, 2},
+          {4, 7, 1},
+          {5, 2, 12},
+          {5, 6, 9},
+          {6, 1, 1},
+          {6, 2, 2},
+          {6, 6, 2},
+          {6, 7, 1},
+          {7, 3, 10},
+          {7, 5, 12},
+          {8, 4, 2},
+          {9, 4, 1}}},
+        {"2", 5, 8, {{1, 4, 1},  {1, 8, 1},  {2, 4, 2},  {2, 8, 2},  {3, 3, 12}, {3, 5, 10},
+                     {3, 7, 11}, {3, 9, 12}, {4, 1, 1},  {4, 2, 2},  {4, 6, 2},  {4, 10, 2},
+                     {4, 11, 1}, {5, 2, 9},  {5, 6, 12}, {5, 10, 9}, {6, 1, 1},  {6, 2, 2},
+                     {6, 6, 2},  {6, 10, 2}, {6, 11, 1}, {7, 3, 12}, {7, 5, 11}, {7, 7, 10},
+                     {7, 9, 12}, {8, 4, 2},  {8, 8, 2},  {9, 4, 1},  {9, 8, 1}}},
+        {"3", 5, 6, {{1, 4, 1},   {1, 8, 1},   {2, 4, 2},  {2, 8, 2},   {3, 3, 12},  {3, 5, 10},
+                     {3, 7, 11},  {3, 9, 12},  {4, 1, 1},  {4, 2, 2},   {4, 6, 2},   {4, 10, 2},
+                     {5, 2, 9},   {5, 6, 12},  {5, 10, 9}, {6, 1, 1},   {6, 2, 2},   {6, 6, 2},
+                     {6, 10, 2},  {7, 3, 12},  {7, 5, 11}, {7, 7, 10},  {7, 9, 12},  {8, 4, 2},
+                     {8, 8, 2},   {9, 4, 1},   {9, 8, 1},  {3, 11, 11}, {3, 13, 12}, {1, 12, 1},
+                     {2, 12, 2},  {4, 14, 2},  {4, 15, 1}, {5, 14, 9},  {6, 14, 2},  {6, 15, 1},
+                     {7, 11, 10}, {7, 13, 12}, {8, 12, 2}, {9, 12, 1}}},
+        {"4", 6, 6, {{1, 4, 1},   {1, 6, 1},   {1, 12, 1},  {1, 14, 1}, {2, 4, 2},  {2, 5, 8},
+                     {2, 6, 2},   {2, 12, 2},  {2, 13, 12}, {2, 14, 2}, {3, 3, 12}, {3, 7, 12},
+                     {3, 11, 11}, {3, 15, 10}, {4, 1, 1},   {4, 2, 2},  {4, 8, 2},  {4, 9, 8},
+                     {4, 10, 2},  {4, 16, 2},  {4, 17, 1},  {5, 3, 10}, {5, 7, 11}, {5, 11, 12},
+                     {5, 15, 12}, {6, 4, 2},   {6, 5, 12},  {6, 6, 2},  {6, 12, 2}, {6, 13, 8},
+                     {6, 14, 2},  {7, 4, 1},   {7, 6, 1},   {7, 12, 1}, {7, 14, 1}}},
+    };
+    constexpr std::string_view texts = " HCONSPX-|\\/=";
+    for (const auto& [skeleton, row_offset, column_offset, cells] : skeletons) {
+        const test::Transcript shown = draw({skeleton});
+        const Screen& screen = shown.screen();
+        int drawn = 0;
+        for (int row = 1; row <= 20; ++row) {
+            for (int column = 1; column <= 30; ++column) {
+                drawn += screen.cell(row + 2, 2 * column + 2).shown() != ' ';
+            }
+        }
+        EXPECT_EQ(drawn, std::ssize(cells)) << skeleton;
+        for (const auto [row, column, code] : cells) {
+            const Cell& cell = screen.cell(row + row_offset + 2, 2 * (column + column_offset) + 2);
+            const Color color = code == 1   ? Color::green
+                                : code == 2 ? Color::light_blue
+                                            : Color::yellow;
+            EXPECT_EQ(cell.shown(), texts[code]) << skeleton << ": " << row << ", " << column;
+            EXPECT_EQ(cell.foreground, color) << skeleton << ": " << row << ", " << column;
+        }
+    }
+}
+
 TEST_F(Structure, PiecesAreMovedAwayFromTheEdge) {
     EXPECT_THAT(draw({"0", 'a', "1", "14"}).row(6), testing::StartsWith("D  H C       C H"));
     // Asked in the far corner, the ring's anchor is row 15 (O), column 25.
