@@ -731,6 +731,13 @@ TEST_F(Screens, EvaluationMenu) {
              Inputs{"2", "1", "2"} + Inputs{"2", "1", "2"} + Inputs{"2"},
          {{24, 50, "Only 5 values are allowed", Color::bright_white},
           {25, 50, "Press ENTER to continue? "}}},
+        {"a sixth Koc, with the options cleared away",
+         new_data + Inputs{"3", enter} + Inputs{"2", "100", "1", enter} +
+             Inputs{"2", "100", "1", enter} + Inputs{"2", "100", "1", enter} +
+             Inputs{"2", "100", "1", enter} + Inputs{"2", "100", "1", enter} + Inputs{"2"},
+         blank_rows({16, 17, 18, 19, 20, 21, 22, 23}) + blanks_before(50, 24, 24) +
+             Shows{{24, 50, "Only 5 values are allowed", Color::bright_white},
+                   {25, 50, "Press ENTER to continue? "}}},
         {"weights",
          new_data + Inputs{"6"},
          {{1, 30, "Mean weighting factors"},
