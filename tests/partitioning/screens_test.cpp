@@ -1665,6 +1665,13 @@ TEST_F(Screens, Ecosystem) {
         {"a refused item",
          {"5", "9"},
          {{23, 50, "Value out of range"}, {24, 50, "Press ENTER to continue "}}},
+        {"a refused parameter, asked again in its place",
+         {"5", "1", "0", "0", "0", "0", "0", "0", "150", enter, "4"},
+         Shows{{12, 1, " ENTER SEDIMENT ORGANIC CARBON - %"},
+               {12, 35, "     --> 4                                    "},
+               {13, 1, " ENTER FISH CONCENTRATION IN PPM"},
+               {13, 40, "--> "}} +
+             blank_rows({14, 23, 24})},
         {"new parameters",
          {"5", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
          {{3, 20, "ECOSYSTEM PARAMETERS"},
