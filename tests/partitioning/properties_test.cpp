@@ -73,6 +73,9 @@ TEST_F(Properties, TheMolecularWeightComesFromAFormulaThatCanBeCorrected) {
         run({"1", "3", "0", enter, "c", "6", "5", "", "", "", "", "", "", "", "?", "y", "2", "6"});
     EXPECT_TRUE(shown.showed("Molecular weight must be > 0"));
     EXPECT_EQ(shown.row(13), "MWT =  78.114");
+    // Benzene again from C5H6, with its first count put right.
+    const Inputs c5h6{"1", "3", "c", "5", "6", "", "", "", "", "", "", ""};
+    EXPECT_EQ(run(c5h6 + Inputs{"?", "y", "1", "6"}).row(13), "MWT =  78.114");
 }
 
 TEST_F(Properties, TheFormulaWeighsEachElement) {
