@@ -235,6 +235,9 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::hco3_anion_fraction, mmol({{HCO3, 0.803}, {Cl, 0.197}}),
          "Silicate or carbonate weathering"},
         {&Found::hco3_anion_fraction, mmol({{HCO3, 0.201}, {Cl, 0.799}}), ""},
+        // Exactly 50 mg/L, which is neither above nor below the limit.
+        {&Found::hco3_anion_fraction, water({{Cl, 50}}), ""},
+        {&Found::na_na_cl_ratio, water({{Na, 10}, {Cl, 40}}), ""},
         // 499.5 and 500.5 mg/L of chloride.
         {&Found::calculated_tds, mmol({{Cl, 14.089}}), "Silicate weathering possible"},
         {&Found::calculated_tds, mmol({{Cl, 14.117}}),
