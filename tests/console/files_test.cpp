@@ -207,6 +207,21 @@ TEST(Files, AFileStaysUntilItsSuccessorIsComplete) {
     EXPECT_EQ(sandbox.read("B.TXT"), "new\r\n");
 }
 
+TEST(Files, ANewFileMayBeReadAndWrittenAsFarAsTheUmaskAllows) {
+    Sandbox sandbox;
+    const mode_t umask = ::umask(0);
+    ::umask(umask);
+    const auto expected = static_cast<fs::perms>(0666 & ~umask);
+    OutputFile file{"NEW.TXT"};
+    file << "new\n";
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(fs::status("NEW.TXT").permissions(), expected);
+    StringWriter records;
+    records << "record\n";
+    append_records("RECORDS.TXT", records);
+    EXPECT_EQ(fs::status("RECORDS.TXT").permissions(), expected);
+}
+
 TEST(Files, HostFailuresBecomeErrorCodes) {
     Sandbox sandbox;
     sandbox.set("VANTOREL_DRIVE_B", "no-such-folder");
