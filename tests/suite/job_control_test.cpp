@@ -2,9 +2,11 @@
 // what changes is sent again.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/code_page.h"
 #include "tests/support/dialogue.h"
@@ -119,6 +121,29 @@ TEST(JobControl, FgRedrawsTheScreenAtOnceAndOnceAndThenSendsOnlyChanges) {
     EXPECT_EQ(run.exit_status, 128 + SIGINT);
     EXPECT_THAT(run.output, EndsWith("\x1B[?25h\x1B[?1049l"));
     EXPECT_TRUE(quorine.is_cooked());
+}
+
+// While what a started program wrote stays in view, the menu still reads each key as it is typed
+// once it is brought back.
+TEST(JobControl, FgGivesTheKeyboardBackBehindAStartedProgram) {
+    Sandbox sandbox;
+    sandbox.write_script("bin/tremba", "echo 'Calcite: CaCO3'");
+    sandbox.set("PATH", program_folder().native() + ":bin");
+    TerminalProcess zelmenu{{"zelmenu"}, 25, Leader::shell};
+    zelmenu.type("\x1B[A\x1BOP");  // up, F1
+    ASSERT_TRUE(zelmenu.await("Press any key to continue"));
+    zelmenu.type(control_z);
+    ASSERT_TRUE(zelmenu.await(job_stopped));
+    EXPECT_TRUE(zelmenu.is_cooked());
+    zelmenu.type("fg\n");
+    for (int wait = 0; wait < 500 && zelmenu.is_cooked(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    EXPECT_FALSE(zelmenu.is_cooked());
+    zelmenu.type("x");
+    EXPECT_TRUE(zelmenu.await("PROGRAM MENU"));
+    zelmenu.type("\x03");  // Ctrl-C
+    EXPECT_EQ(zelmenu.finish().exit_status, 128 + SIGINT);
 }
 
 }  // namespace
