@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "console/graphics/frame.h"
 #include "console/view.h"
@@ -197,6 +199,36 @@ TEST(Frame, ASixelPictureDefinesEveryColourOfTheMode) {
         EXPECT_THAT(painted, Contains(0));
         EXPECT_THAT(painted, Each(AllOf(Ge(0), Le(15))));
     }
+}
+
+// The terminal takes the picture in pieces of at most 4096 characters, each a whole number of
+// base-64 quadruples; the keys come with the first.
+TEST(Frame, EncodesKittyInPiecesOf4096Characters) {
+    Frame frame{200, 100};
+    for (unsigned noise = 1, y = 0; y < 100; ++y) {
+        for (unsigned x = 0; x < 200; ++x) {
+            noise = noise * 1103515245 + 12345;
+            frame.at(static_cast<int>(x), static_cast<int>(y)) = static_cast<Color>(noise >> 28);
+        }
+    }
+    const std::string kitty = encode_kitty(frame, 40, 12);
+    std::string payload;
+    std::vector<std::size_t> sizes;
+    for (std::size_t at = 0; at < kitty.size();) {
+        ASSERT_EQ(kitty.compare(at, 3, "\x1B_G"), 0) << at;
+        const std::size_t data = kitty.find(';', at) + 1;
+        const std::size_t end = kitty.find("\x1B\\", data);
+        const std::string keys = kitty.substr(at + 3, data - at - 3);
+        EXPECT_EQ(keys, (sizes.empty() ? "a=T,f=100,i=1,p=1,q=2,C=1,c=40,r=12," : "") +
+                            std::string{end + 2 < kitty.size() ? "m=1;" : "m=0;"});
+        sizes.push_back(end - data);
+        payload += kitty.substr(data, end - data);
+        at = end + 2;
+    }
+    ASSERT_GE(sizes.size(), 3U);
+    for (std::size_t i = 0; i + 1 < sizes.size(); ++i) EXPECT_EQ(sizes[i], 4096U) << i;
+    EXPECT_LE(sizes.back(), 4096U);
+    EXPECT_EQ(run_process({"base64", "-d"}, payload).output, encode_png(frame));
 }
 
 TEST(Frame, GzipCanInflateThePngData) {
