@@ -119,6 +119,9 @@ TEST(ComparisonGeometry, ScalesToTheLargestOfEightConstituents) {
     EXPECT_EQ(bars.difference[Na], -25);
     EXPECT_EQ(bars.second[CO3], 100);
     EXPECT_THAT(comparison_bars({}, ions({{SiO2, 9}})).difference.values, Each(0));
+    const auto dilute = comparison_bars(ions({{Na, 0.5f}}), ions({{Cl, 0.25f}}));
+    EXPECT_EQ(dilute.first[Na], 100);
+    EXPECT_EQ(dilute.second[Cl], 50);
 }
 
 }  // namespace
