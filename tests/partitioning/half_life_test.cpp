@@ -36,6 +36,7 @@ TEST_F(HalfLife, ComesFromEachKindOfData) {
         {{"3", "2", "2", "1", "5", enter, "3", "3", "1.5", "8"}, 4},
         {field_data("5", "100"), 30},
         {field_data("5", "200"), 15},
+        {{"4", ".1", ".5", "1990", "3", "1", ".05", ".5", "1990", "3", "31"}, 30},
         {plume + Inputs{"300", enter, "59.3"}, 5000},
     };
     for (const auto& [answers, days] : cases) {
