@@ -100,6 +100,7 @@ TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     EXPECT_EQ(cations_only.charge_balance_percent, 100);
     EXPECT_EQ(cations_only.percent_meq, Concentrations{});
     EXPECT_EQ(cations_only.activity_coefficient, Concentrations{});
+    EXPECT_EQ(cations_only.calculated_co3, 0);
     EXPECT_EQ(derive_values({}).calculated_density, 1);
 
     // The sodium adsorption ratio and the conductivity estimated from it need sodium and an
