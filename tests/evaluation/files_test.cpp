@@ -119,6 +119,14 @@ TEST_F(FileDialog, AFileServesOnePurposeAtATime) {
     EXPECT_THAT(run.row(13), HasSubstr("Analysis to file"));
 }
 
+TEST_F(FileDialog, APlotFileGivenUpLeavesThePlotToTheLastEntry) {
+    sandbox.write("WELLS.H2O", "");
+    const Inputs chosen{"10", "6", "2", enter, "wells", enter};
+    EXPECT_THAT(run_quorine(chosen).row(1), testing::EndsWith("Plot from A:WELLS.H2O"));
+    EXPECT_THAT(run_quorine(chosen + Inputs{"6", "2", enter, enter}).row(1),
+                testing::EndsWith("Plot from Last Entry"));
+}
+
 TEST_F(FileDialog, AMissingDriveCanBeSuppliedChangedOrGivenUp) {
     sandbox.set("VANTOREL_DRIVE_A", "floppy");
     sandbox.write("WELLS.H2O", "");
