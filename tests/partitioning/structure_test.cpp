@@ -87,6 +87,7 @@ TEST_F(Structure, EachSkeletonIsDrawnInItsCells) {
     for (const auto& [skeleton, row_offset, column_offset, cells] : skeletons) {
         const test::Transcript shown = draw({skeleton});
         const Screen& screen = shown.screen();
+        EXPECT_EQ(screen.border(), Color::black) << "the editor's border is as black as its page";
         int drawn = 0;
         for (int row = 1; row <= 20; ++row) {
             for (int column = 1; column <= 30; ++column) {
