@@ -135,6 +135,8 @@ TEST(Keyboard, LeavesWhatFollowsAnEscapeToTheNextProgram) {
 TEST(Keyboard, KeepsKeysTypedAmongTheTerminalsReplies) {
     const std::pair<const char*, PictureForm> cases[] = {
         {"c\x1B_Gi=31;OK\x1B\\\x1B[?62;c", PictureForm::kitty},
+        // A terminal that knows the query but cannot show such an image says why.
+        {"c\x1B_Gi=31;ENOTSUPPORTED:no graphics\x1B\\\x1B[?62;c", PictureForm::braille},
         {"c\x1B[?63;1;2;4c", PictureForm::sixel},
         {"c\x1B[?64;1;42c", PictureForm::braille},
     };
