@@ -12,6 +12,7 @@
 #include "console/host/display.h"
 #include "console/host/drafts.h"
 #include "console/host/keyboard.h"
+#include "console/view.h"
 #include "tests/console/keyboard_input.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/terminal_colors.h"
@@ -207,6 +208,19 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
     }
     EXPECT_EQ(shown.row(), 18) << "the cursor where the next character goes";
     EXPECT_EQ(shown.column(), 44);
+}
+
+// Of rows 6 to 25 written and the cursor on row 22, a terminal of 20 rows shows all that is
+// written.
+TEST(Display, ShowsAShortTerminalTheRowsAroundTheCursorThatHoldMost) {
+    Screen screen;
+    for (int row = 6; row <= Screen::rows; ++row) screen.at(row, 1) << "row" << row;
+    screen.at(22, 7);
+    const View view = view_of(screen, 20);
+    ASSERT_EQ(view.rows.size(), 20U);
+    EXPECT_EQ(view.rows.front()[4].code_point, U'6');
+    EXPECT_EQ(view.cursor_row, 16);
+    EXPECT_EQ(view.cursor_column, 6);
 }
 
 TEST(Display, ShowsAMonochromeScreenInWhiteAndBrightWhiteOrReversed) {
