@@ -174,6 +174,12 @@ TEST_F(Menus, MixThreeChosenAnalysesAndDeleteOne) {
 
     const Transcript deleted = run_quorine(four + Inputs{"5", "2", "d", "6", "n", "7"});
     EXPECT_THAT(deleted.row(7), HasSubstr(" 2 . Salty       276"));
+    // The answer's field is the 50 columns from 20 to 69 of the row below the list.
+    const Transcript refused = run_quorine(four + Inputs{"5", std::string(49, 'x'), enter});
+    std::string field;
+    for (int column = 20; column <= 69; ++column)
+        field += refused.screen().cell(12, column).shown();
+    EXPECT_EQ(field, padded("Analysis to delete ", 50));
     const Transcript none_chosen = run_quorine(four + Inputs{"5", enter, "6", "n", "7"});
     EXPECT_FALSE(none_chosen.showed("Press D to delete"));
     EXPECT_THAT(none_chosen.row(7), HasSubstr(" 2 . Other"));
