@@ -363,6 +363,8 @@ TEST_F(Keldrix, AStopNamesItsCauseAndKeepsTheFinishedSamples) {
          R"(line 22: expected a number for PH in columns 10 to 17, found "7.300\t")"},
         {"****\n\n\n\n  25.000   7.3\x01\"\\\n",
          R"(line 22: expected a number for PH in columns 10 to 17, found "7.3\x01\"\\")"},
+        {"****\n\n\n\n  25.000   7.3\x1A\x1F\n",
+         R"(line 22: expected a number for PH in columns 10 to 17, found "7.3\x1A\x1F")"},
     };
     for (const auto& [bad, message] : cases) {
         EXPECT_EQ(run(good + bad), stopped);
