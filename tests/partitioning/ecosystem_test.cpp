@@ -109,6 +109,9 @@ TEST_F(Ecosystem, ParametersAreEnteredEditedAndReset) {
     EXPECT_EQ(shown.row(8), "4 - AVERAGE WATER DEPTH IN METERS       .1");
     EXPECT_EQ(shown.row(10), "6 - PERCENT ORGANIC CARBON IN SEDIMENT  3");
     EXPECT_THAT(run({"5", "7", "2"}).row(6), testing::EndsWith(" 10000"));
+    // Edited, the share under water may go up to the whole area.
+    EXPECT_EQ(run({"5", "2", "y", "3", "99.5"}).row(7),
+              "3 - PERCENT OF AREA UNDER WATER         99.5");
 }
 
 TEST_F(Ecosystem, ANewParameterAnsweredZeroTakesItsLeastValue) {
