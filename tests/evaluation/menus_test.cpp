@@ -210,6 +210,12 @@ TEST_F(Menus, TheRedoxHardCopyHoldsOnlyWhatThisVisitCalculated) {
     EXPECT_TRUE(run.showed("1. Dissolved Oxygen   8.0   mg/L - - - - - - - -    13.6"));
     EXPECT_THAT(run.screens[run.screens.size() - 2].row_text(1), HasSubstr("REDOX CALCULATIONS"));
     EXPECT_THAT(sandbox.printed(), AllOf(HasSubstr("-3.9"), Not(HasSubstr("13.6"))));
+
+    // The estimates for a given pe end their page.
+    std::filesystem::remove("PRINTER.TXT");
+    run_quorine(typed(sample({{Property::ph, 7}, {NO3, 62.004}})) +
+                Inputs{"8", "2", "1", "4", enter, "3", enter});
+    EXPECT_THAT(sandbox.printed(), AllOf(HasSubstr("For given pe =  4"), testing::EndsWith("\f")));
 }
 
 TEST_F(Menus, PrintingGoesOnOnceThePrinterIsReady) {
