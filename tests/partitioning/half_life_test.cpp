@@ -64,6 +64,8 @@ TEST_F(HalfLife, IsKeptWhereNoneFollows) {
         EXPECT_THAT(run(to_half_life_menu + answers).text(), HasSubstr(message));
         EXPECT_EQ(chemical.half_life_days, 10);
     }
+    // A BOD test with no BOD in it is no test, and nothing is said of a half-life.
+    EXPECT_FALSE(run(to_half_life_menu + Inputs{"3", "2", "2", "0", "5"}).showed("half-life"));
 }
 
 TEST_F(HalfLife, TheGroundWaterEstimateTakesTheConcentrationAsShown) {
