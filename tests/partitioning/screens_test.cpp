@@ -161,6 +161,7 @@ TEST_F(Screens, TitleAndMainMenu) {
     EXPECT_EQ(left.foreground(), white);
     EXPECT_EQ(left.background(), black);
     EXPECT_EQ(left.cell(1, 1).background, black);
+    EXPECT_EQ(left.border(), black);
 }
 
 TEST_F(Screens, ChemicalFile) {
