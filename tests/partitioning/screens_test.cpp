@@ -686,9 +686,9 @@ TEST_F(Screens, EvaluationMenu) {
         {"a Koc to change",
          new_data + Inputs{"3", enter, "1"},
          {{22, 10, "Select item to be changed or press ENTER to return --> "}}},
-        {"a Koc to delete",
-         new_data + Inputs{"3", enter, "3"},
-         {{24, 20, "Enter Koc number to be deleted (1-5) --> "}}},
+        {"a Koc to delete", new_data + Inputs{"3", enter, "3"},
+         blank_rows({18, 19, 20, 21, 22, 23}) +
+             Shows{{24, 20, "Enter Koc number to be deleted (1-5) --> "}}},
         {"BCF", new_data + Inputs{"4"},
          evaluated_header +
              Shows{{6, 20, "Entered log bioconcentration factor"},
