@@ -2,6 +2,10 @@
 // setting made.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "console/number_form.h"
 #include "console/text.h"
 #include "tests/support/process.h"
@@ -69,6 +73,22 @@ TEST(WholeSuite, EachProgramTakesTheTerminalFindsItsDataAndHandsBack) {
     terminal.type(up + f1);
     EXPECT_EQ(terminal.finish().exit_status, 0);
     EXPECT_TRUE(terminal.is_cooked());
+}
+
+// Copied where it has no data folder beside it, a program says so, and what can name another.
+TEST(WholeSuite, SaysWhereItLookedForItsDataAndWhatThatFolderIs) {
+    Sandbox sandbox;
+    std::filesystem::create_directories("copied/bin");
+    std::filesystem::copy_file(program_folder() / "keldrix", "copied/bin/keldrix");
+    sandbox.set("VANTOREL_DATA", std::nullopt);
+    const std::string folder = (sandbox.folder() / "copied/share/vantorel").string();
+    EXPECT_THAT(run_process({"copied/bin/keldrix"}).errors,
+                HasSubstr("and in the data folder, " + folder +
+                          ",\nwhich does not exist. VANTOREL_DATA can name another."));
+    std::filesystem::create_directories("copied/share");
+    sandbox.write("copied/share/vantorel", "");
+    EXPECT_THAT(run_process({"copied/bin/keldrix"}).errors,
+                HasSubstr(",\nwhich is not a folder. VANTOREL_DATA can name another."));
 }
 
 }  // namespace
