@@ -58,6 +58,9 @@ TEST_F(EngineRun, AFailureIsHeldOnTheScreenAndStoresNothing) {
         {"echo 1Half > KELDRIX.OUT; echo 'TABLE2 is missing' >&2; exit 1", "TABLE2 is missing",
          stopped},
         {"echo 1Half > KELDRIX.OUT; kill -KILL $$", "", stopped},
+        // The last line need not end.
+        {"echo 1Half > KELDRIX.OUT; printf 'TABLE3 is missing' >&2; exit 1", "TABLE3 is missing",
+         stopped},
     };
     for (const auto& [commands, message, alert] : cases) {
         let_engine_do(commands);
