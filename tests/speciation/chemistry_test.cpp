@@ -173,7 +173,11 @@ TEST_F(Chemistry, ConstantsFollowTheTemperature) {
 
     EXPECT_NEAR(solvent_at(25).debye_huckel_a, 0.51, 0.002);
     EXPECT_NEAR(solvent_at(25).debye_huckel_b, 0.329, 0.002);
-    EXPECT_NEAR(solvent_at(150).debye_huckel_a, 0.69, 0.01);
+    // Above the boiling point the dielectric constant takes its second law: 43.83 at 150 degrees
+    // C (423.16 K), where the first would give 44.29. With a density of 0.91693, by hand,
+    // A = 0.69180 and B = 0.35362; the first law would make A 0.68091.
+    EXPECT_NEAR(solvent_at(150).debye_huckel_a, 0.69180, 0.0005);
+    EXPECT_NEAR(solvent_at(150).debye_huckel_b, 0.35362, 0.0005);
 }
 
 TEST_F(Chemistry, ActivityCoefficientsFollowTheirFittedLaws) {
