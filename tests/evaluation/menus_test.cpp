@@ -196,6 +196,15 @@ TEST_F(Menus, RedoxShowsTheSystemsAtAGivenPe) {
     EXPECT_THAT(run_quorine(neutral + Inputs{"2", "0.5"}).row(1), HasSubstr("pe =  8.45"));
 }
 
+// The choice's field is the 30 columns from 34 to 63, all blanked for the question again.
+TEST_F(Menus, ARefusedRedoxChoiceIsTakenOffItsField) {
+    const Transcript run = run_quorine(typed(sample({{Property::ph, 7}})) +
+                                       Inputs{"8", "2", std::string(29, '3'), enter});
+    std::string field;
+    for (int column = 34; column <= 63; ++column) field += run.screen().cell(9, column).shown();
+    EXPECT_EQ(field, padded("Choice --> ", 30));
+}
+
 TEST_F(Menus, RedoxHeadsThePeTableWithTheAnalysisAndItsRowsWithWhatIsTyped) {
     const Transcript run =
         run_quorine(typed(sample({{Property::ph, 7}, {Fe, 2}})) + Inputs{"8", "1", "2", "5"});
