@@ -66,14 +66,6 @@ TEST_F(Menus, MonitorAndGraphicsFollowEachOtherAndTheSwitch) {
     }
 }
 
-// The answer's field is the 30 columns from 30 to 59, all blanked for the question again.
-TEST_F(Menus, ARefusedConfigurationAnswerIsTakenOffItsField) {
-    const Transcript run = run_quorine({"10", std::string(29, 'x'), enter});
-    std::string field;
-    for (int column = 30; column <= 59; ++column) field += run.screen().cell(16, column).shown();
-    EXPECT_EQ(field, padded("Choose option -->", 30));
-}
-
 TEST_F(Menus, TheHiddenCodeIsInvisibleAndASetting) {
     const auto is_hidden_mode = [](const char* code) {
         const Transcript run = start({code, "10", "5"});
@@ -174,12 +166,6 @@ TEST_F(Menus, MixThreeChosenAnalysesAndDeleteOne) {
 
     const Transcript deleted = run_quorine(four + Inputs{"5", "2", "d", "6", "n", "7"});
     EXPECT_THAT(deleted.row(7), HasSubstr(" 2 . Salty       276"));
-    // The answer's field is the 50 columns from 20 to 69 of the row below the list.
-    const Transcript refused = run_quorine(four + Inputs{"5", std::string(49, 'x'), enter});
-    std::string field;
-    for (int column = 20; column <= 69; ++column)
-        field += refused.screen().cell(12, column).shown();
-    EXPECT_EQ(field, padded("Analysis to delete ", 50));
     const Transcript none_chosen = run_quorine(four + Inputs{"5", enter, "6", "n", "7"});
     EXPECT_FALSE(none_chosen.showed("Press D to delete"));
     EXPECT_THAT(none_chosen.row(7), HasSubstr(" 2 . Other"));
@@ -196,13 +182,45 @@ TEST_F(Menus, RedoxShowsTheSystemsAtAGivenPe) {
     EXPECT_THAT(run_quorine(neutral + Inputs{"2", "0.5"}).row(1), HasSubstr("pe =  8.45"));
 }
 
-// The choice's field is the 30 columns from 34 to 63, all blanked for the question again.
-TEST_F(Menus, ARefusedRedoxChoiceIsTakenOffItsField) {
-    const Transcript run = run_quorine(typed(sample({{Property::ph, 7}})) +
-                                       Inputs{"8", "2", std::string(29, '3'), enter});
-    std::string field;
-    for (int column = 34; column <= 63; ++column) field += run.screen().cell(9, column).shown();
-    EXPECT_EQ(field, padded("Choice --> ", 30));
+// A refused answer that fills its field is taken off the whole field before the question is asked
+// again.
+TEST_F(Menus, EveryRefusedAnswerIsTakenOffItsWholeField) {
+    sandbox.set("VANTOREL_DRIVE_A", "floppy");
+    sandbox.write("WELLS.H2O", "");
+    const Inputs water = typed(sample({{Property::ph, 7}}));
+    const Inputs three_kept = kept_in_memory(sample({{Na, 1}}, UnitCode::mg_l, "One")) +
+                              kept_in_memory(sample({{Na, 2}}, UnitCode::mg_l, "Two")) +
+                              kept_in_memory(sample({{Na, 3}}, UnitCode::mg_l, "Three"));
+    const struct {
+        const char* question;
+        Inputs keys;
+        int row, column, width;
+        std::string_view prompt;
+        char refused;
+        Inputs after = {enter};  ///< what the refusal waits for
+    } cases[] = {
+        {"the configuration menu", {"10"}, 16, 30, 30, "Choose option -->", 'x'},
+        {"a setting", {"10", "1"}, 10, 30, 30, "Choose option -->", '9'},
+        {"the redox menu", water + Inputs{"8"}, 19, 25, 30, "Choice --> ", '9'},
+        {"a redox input", water + Inputs{"8", "1", "1"}, 23, 50, 29, "New value = ", '-', {}},
+        {"pe or Eh", water + Inputs{"8", "2"}, 9, 34, 30, "Choice --> ", '3'},
+        {"a parameter to edit", water + Inputs{"5", "2"}, 15, 19, 50,
+         "Enter number of parameter to be changed ", '9'},
+        {"the mixture menu", {"11"}, 14, 28, 50, "Choose option --> ", '9'},
+        {"an analysis to mix", three_kept + Inputs{"11", "2"}, 12, 1, 50, "Analysis  1  --> ", '9'},
+        {"an analysis to delete", three_kept + Inputs{"11", "5"}, 11, 20, 50, "Analysis to delete ",
+         'x'},
+        {"a drive that is not ready", {"10", "7", "2", enter}, 22, 20, 30, "Choice --> ", '9'},
+    };
+    for (const auto& [question, keys, row, column, width, prompt, refused, after] : cases) {
+        std::string answer(static_cast<std::size_t>(width) - prompt.size(), '1');
+        answer.front() = refused;
+        const Transcript run = run_quorine(keys + Inputs{answer} + after);
+        std::string field;
+        for (int at = column; at < column + width; ++at)
+            field += run.screen().cell(row, at).shown();
+        EXPECT_EQ(field, padded(prompt, static_cast<std::size_t>(width))) << question;
+    }
 }
 
 TEST_F(Menus, RedoxHeadsThePeTableWithTheAnalysisAndItsRowsWithWhatIsTyped) {
