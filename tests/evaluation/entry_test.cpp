@@ -85,6 +85,11 @@ TEST_F(Editor, ConvertsOtherMeasurements) {
         {ions, {"8", "212", enter}, "Temperature =       100  degrees C", "TempC   100.0"},
         {ions, {"8", "31", enter}, "Water frozen!", "TempC     0.0"},
         {ions, {"9", enter}, "Sum of cations greater than or equal", "Na+         0.0"},
+        // 1 meq/L of each: the sums are equal.
+        {sample({{Ca, 1}, {Cl, 1}}, UnitCode::meq_l),
+         {"9", enter},
+         "Sum of cations greater than or equal",
+         "Ca++    1.00000"},
         {sample({{Cl, 1}}), {"7"}, "Choose option", "SiO2        0.0"},
     };
     for (const auto& row : cases) {
