@@ -714,6 +714,13 @@ TEST_F(Screens, EvaluationMenu) {
                    {17, 1, "   0.541    "},
                    {17, 65, "   0.541"},
                    {24, 20, "Press ENTER to continue "}}},
+        {"KH of a vapour pressure alone", vapour_pressure_alone + Inputs{"5"},
+         vapour_pressure_alone_header +
+             Shows{{6, 10, "Entered Henry's law constants - dimensionless"},
+                   {6, 65, " MEAN"},
+                   {10, 10, "Henry's law values calculated from V.P. &  sol."},
+                   {24, 20, "Press ENTER to continue "}} +
+             blank_rows({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})},
         {"its options", new_data + Inputs{"5", enter},
          options(19,
                  {"1. Edit data", "2. Add another KH ", "3. Delete a KH ",
