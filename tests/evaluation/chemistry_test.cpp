@@ -134,6 +134,10 @@ TEST(Geothermometers, AgreeWithAHandCalculation) {
     EXPECT_NEAR(simple.quartz_temperature, 137.3, 0.1);
     EXPECT_NEAR(simple.quartz_steam_loss_temperature, 132.9, 0.1);
     EXPECT_NEAR(simple.chalcedony_temperature, 110.6, 0.1);
+    // Silica given in ppm is taken in ppm, whatever the brine's density.
+    const Analysis brine = water({{Na, 22991}, {Cl, 35453}, {SiO2, 100}}, ppm);
+    ASSERT_GT(brine.conversion_density, 1.04);
+    EXPECT_NEAR(estimate_temperatures(brine).chalcedony_temperature, 110.6, 0.1);
     EXPECT_EQ(simple.na_k_ca_low_temperature, 0);
     EXPECT_EQ(simple.mg_li_temperature, 0);
 
