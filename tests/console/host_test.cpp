@@ -45,6 +45,9 @@ TEST(Keyboard, DecodesWhatTerminalsSend) {
         Keyboard keyboard{input.number()};
         EXPECT_EQ(keys_from(keyboard), keys) << bytes;
     }
+    // Ctrl-Z, where it comes as a byte, as from a file, is a character and no ESC.
+    const Descriptor control_z = input_of("\x1A");
+    EXPECT_NE(Keyboard{control_z.number()}.read(), escape);
 }
 
 // What each terminal sends for the keys that the programs know, from its own key tables: xterm in
