@@ -1512,6 +1512,10 @@ TEST_F(Screens, HalfLife) {
           {17, 60, "300"},
           {23, 1, "Measured concentration must be = or <  237.318 "},
           {23, 50, "Press ENTER to continue "}}},
+        {"a refused concentration, taken off its 19 columns",
+         plume + Inputs{std::string(19, '9'), enter},
+         {{17, 1, "Measured concentration in mg/L after time  10000  days = "},
+          {17, 60, "                   "}}},
         // ln 2 × 10000 days / ln(237.318 / 1)
         {"its half-life",
          plume + Inputs{"1"},
