@@ -117,6 +117,9 @@ TEST_F(Structure, PiecesAreMovedAwayFromTheEdge) {
     EXPECT_THAT(alkyl.row(3), testing::StartsWith("A    H "));
     EXPECT_THAT(alkyl.row(4), testing::StartsWith("B  H C H "));
     EXPECT_THAT(alkyl.row(11), testing::StartsWith("I    | "));
+    // One carbon more than an alkyl group may have is asked for again.
+    EXPECT_THAT(draw({"0", 'b', "1", "16", "5"}).row(25),
+                testing::EndsWith("# C ATOMS +/- 1-4 (- UP, + DOWN)"));
 }
 
 TEST_F(Structure, BadEntriesAreRefused) {
