@@ -197,7 +197,7 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
         for (int column = 1; column <= Screen::max_columns; ++column) {
             const auto background = static_cast<Color>((row + column) % 8);
             const auto foreground = static_cast<Color>(8 + (row * 3 + column) % 8);
-            screen.color(foreground, background).at(row, column)
+            screen.color(foreground, background).blink((row + 2 * column) % 5 == 0).at(row, column)
                 << static_cast<char>('A' + (row * 7 + column) % 26);
         }
     }

@@ -100,7 +100,12 @@ private:
             }
         } else if (command == 'm') {
             for (std::size_t at = 0; at < numbers.size(); ++at) {
-                if (numbers[at] == 0) foreground_ = Color::white, background_ = Color::black;
+                if (numbers[at] == 0) {
+                    foreground_ = Color::white;
+                    background_ = Color::black;
+                    blinking_ = false;
+                }
+                if (numbers[at] == 5 || numbers[at] == 25) blinking_ = numbers[at] == 5;
                 if ((numbers[at] == 38 || numbers[at] == 48) && at + 2 < numbers.size() &&
                     numbers[at + 1] == 5) {
                     (numbers[at] == 38 ? foreground_ : background_) =
@@ -113,7 +118,7 @@ private:
 
     void put(const std::string& character) {
         if (row_ <= Screen::rows && column_ <= Screen::max_columns)
-            screen_.color(foreground_, background_).at(row_, column_) << character;
+            screen_.color(foreground_, background_).blink(blinking_).at(row_, column_) << character;
         ++column_;
     }
 
@@ -121,6 +126,7 @@ private:
     std::optional<Screen> alternate_;  ///< the main screen while the alternate one is shown
     Color foreground_ = Color::white;
     Color background_ = Color::black;
+    bool blinking_ = false;
     int row_ = 1;
     int column_ = 1;
 };

@@ -10,9 +10,9 @@
 namespace vantorel::test {
 
 /// Sends `screen` to a terminal of 80 by 25 cells that shows no images, and reads what it then
-/// shows back into a screen: each cell in the colour the terminal was told to paint it, named by
-/// the standard colour whose xterm code that is. A character of a drawing that the code page lacks,
-/// such as a braille dot, reads as "?".
+/// shows back into a screen: each cell in the colour the terminal was told to paint it, blinking if
+/// told so, named by the standard colour whose xterm code that is. A character of a drawing that
+/// the code page lacks, such as a braille dot, reads as "?".
 Screen as_received(const Screen& screen);
 
 /// What a terminal of 80 by 25 cells shows after `bytes`, read as above; it also knows line ends
