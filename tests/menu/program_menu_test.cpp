@@ -119,7 +119,8 @@ TEST(Zelmenu, RunsOnATerminal) {
         EXPECT_FALSE(zelmenu.is_cooked());
         zelmenu.resize(rows, 100);
         ASSERT_TRUE(zelmenu.await("TREVANIK PROGRAM MENU"));
-        zelmenu.type(up + f1);
+        // Ctrl-S is a key like any other and holds up no output.
+        zelmenu.type("\x13" + up + f1);
         ASSERT_TRUE(zelmenu.await("Bad command or file name"));
         zelmenu.type("\x1B[99;9z\xFF\xFE" + down + down + down + f1);
         EXPECT_EQ(zelmenu.finish().exit_status, 0);
