@@ -233,6 +233,7 @@ TEST(Display, ShowsAMonochromeScreenInWhiteAndBrightWhiteOrReversed) {
         screen.color(static_cast<Color>(color), Color::black).at(1, color) << 'x';
     }
     screen.color(Color::black, Color::cyan).at(2, 1) << 'x';
+    screen.color(Color::yellow, Color::white).at(2, 2) << 'x';
     const Screen shown = test::as_received(screen);
     for (int color = 1; color < 16; ++color) {
         // Gray is the dark one of the bright colours.
@@ -242,6 +243,8 @@ TEST(Display, ShowsAMonochromeScreenInWhiteAndBrightWhiteOrReversed) {
     }
     EXPECT_EQ(shown.cell(2, 1).foreground, Color::black);
     EXPECT_EQ(shown.cell(2, 1).background, Color::white);
+    EXPECT_EQ(shown.cell(2, 2).foreground, Color::black);
+    EXPECT_EQ(shown.cell(2, 2).background, Color::white);
 }
 
 /// The background in force at each clearing of the terminal, as its xterm colour code.

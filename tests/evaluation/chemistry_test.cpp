@@ -173,6 +173,7 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::silica_mmol, mmol({{SiO2, 0.6}}), "Volcanic glass or hydrothermal water possible"},
         {&Found::hco3_silica_ratio, mmol({}), "SiO2 not analysed\nHCO3 not analysed"},
         {&Found::hco3_silica_ratio, mmol({{SiO2, 1}, {HCO3, 7}}), "Ambiguous"},
+        {&Found::hco3_silica_ratio, mmol({{SiO2, 1}, {HCO3, 9.9}}), "Ambiguous"},
         {&Found::hco3_silica_ratio, mmol({{SiO2, 1}, {HCO3, 4}}), "Silicate weathering"},
         {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 1.5}, {Na, 1}}), "albite"},
         {&Found::silica_na_k_cl_ratio, mmol({{SiO2, 2}, {Na, 1}}), ""},
