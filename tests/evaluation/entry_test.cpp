@@ -108,6 +108,12 @@ TEST_F(Editor, SodiumByDifferenceSeesEarlierEditsAndIsMarkedUntilItChanges) {
     EXPECT_TRUE(run.showed("20.0 Na by difference"));
     EXPECT_THAT(run.row(2), HasSubstr("11  Na+        46 mg/L *"));
 
+    // Asked for again, it finds sodium and takes the mark away.
+    const Transcript again =
+        run_quorine(balanced + Inputs{"5", "3", "9", enter, enter, enter, "2", enter, enter, "5"});
+    EXPECT_TRUE(again.showed("Sodium not zero"));
+    EXPECT_THAT(again.row(2), AllOf(HasSubstr("11  Na+     2.00000"), Not(HasSubstr("*"))));
+
     const Inputs edited{"5", "2", "11", "3"};
     const Inputs recalled{"9", "1", enter, "1", "3", "y", "5"};
     for (const Inputs& keys : {edited, recalled}) {
