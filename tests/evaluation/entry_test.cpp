@@ -24,6 +24,12 @@ TEST_F(KeyboardEntry, RefusesImplausiblePropertiesAndEndsAtANegativeConcentratio
     EXPECT_THAT(run.row(10), HasSubstr("27  B      4"));
 }
 
+TEST_F(KeyboardEntry, AnEmptyDesignationGoesBackToTheMenu) {
+    const Transcript run = run_quorine({"1", enter, "3", enter});
+    EXPECT_THAT(run.row(4), HasSubstr("            MENU            "));
+    EXPECT_FALSE(run.showed("TempC"));
+}
+
 TEST_F(KeyboardEntry, WarnsOfAnUnsavedAnalysisOnly) {
     const auto warns = [](const Inputs& keys) {
         return run_quorine(keys + Inputs{"1"})
