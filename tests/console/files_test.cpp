@@ -222,6 +222,20 @@ TEST(Files, ANewFileMayBeReadAndWrittenAsFarAsTheUmaskAllows) {
     EXPECT_EQ(fs::status("RECORDS.TXT").permissions(), expected);
 }
 
+TEST(DeviceError, NamesTheFileAndItsFault) {
+    using enum ErrorCode;
+    const std::pair<ErrorCode, const char*> faults[] = {
+        {device_fault, "device fault"},           {out_of_paper, "out of paper"},
+        {file_not_found, "file not found"},       {disk_full, "disk full"},
+        {bad_file_name, "bad file name"},         {device_unavailable, "device unavailable"},
+        {permission_denied, "permission denied"}, {disk_not_ready, "disk not ready"},
+        {disk_media_error, "disk error"},
+    };
+    for (const auto& [code, fault] : faults) {
+        EXPECT_EQ(DeviceError(code, "WELLS.H2O").what(), std::string{"WELLS.H2O: "} + fault);
+    }
+}
+
 TEST(Files, HostFailuresBecomeErrorCodes) {
     Sandbox sandbox;
     sandbox.set("VANTOREL_DRIVE_B", "no-such-folder");
