@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/text.h"
+#include "console/view.h"
 #include "evaluation/plots/vector_font.h"
 #include "tests/evaluation/plots/waters.h"
 #include "tests/support/dialogue.h"
@@ -322,6 +323,16 @@ TEST(Mixture, MarksTheEndMembersAndShowsTheirShares) {
     EXPECT_EQ(run.row(23), " Conc 3    ? 40        33.3 %  66.7 %");
     EXPECT_EQ(ink_at(run, {202, 106}), 2) << "33 of 110 units end at pixel 105";
     EXPECT_EQ(ink_at(run, {202, 104}), 0);
+}
+
+// Row 21 of 25 is row 20 of the braille rows, counted from 0. In 40 columns a cell is two braille
+// columns: "?" at column 12 goes to 22, and the cursor after its blank to 24.
+TEST(Mixture, AsksBehindItsPromptOnThePicture) {
+    const auto run = plot(MixturePlot{}, {});
+    ASSERT_TRUE(run.screen().cursor_shown());
+    const View view = view_of(run.screen());
+    EXPECT_EQ(view.cursor_row, 20);
+    EXPECT_EQ(view.cursor_column, 24);
 }
 
 TEST(Mixture, StartsAgainOrEnds) {
