@@ -149,6 +149,14 @@ TEST_F(Views, TheSourceRockLeadsThroughTheMassBalanceToTheTemperatures) {
     EXPECT_EQ(run.row(18), "                   Na-K (Fournier)           -->  217");
 }
 
+TEST_F(Menus, EndingTheChoiceOfAnalysesToPlotAsksOfNoMore) {
+    const Inputs two = kept_in_memory(sample({{Na, 1}}, UnitCode::mg_l, "First")) +
+                       kept_in_memory(sample({{Na, 2}}, UnitCode::mg_l, "Second"));
+    const Transcript ended = run_quorine(two + Inputs{"7", "3", enter, "n", "e"});
+    EXPECT_TRUE(ended.showed("First\nY(es), N(o) OR E(nd) -->"));
+    EXPECT_THAT(text_of(ended.screen()), Not(HasSubstr("Second")));
+}
+
 TEST_F(Menus, MixThreeChosenAnalysesAndDeleteOne) {
     const auto kept = [](const char* name, double na, double cl) {
         return kept_in_memory(sample({{Na, na}, {Cl, cl}}, UnitCode::meq_l, name));
