@@ -272,7 +272,7 @@ TEST_F(Chemistry, EveryUnitDescribesTheSameBrine) {
     }
 }
 
-TEST_F(Chemistry, TheTotalOfIronMakesUpAMissingState) {
+TEST_F(Chemistry, TheTotalOfIronOrArsenicMakesUpAMissingState) {
     const struct {
         Analysis given;
         double total, ferrous, ferric;
@@ -287,6 +287,10 @@ TEST_F(Chemistry, TheTotalOfIronMakesUpAMissingState) {
         EXPECT_EQ(std::tuple(input[FeTotal], input[Ferrous], input[Ferric]),
                   std::tuple(total, ferrous, ferric));
     }
+    // Arsenic's two states likewise.
+    const auto arsenic = compute({{AsTotal, 0.02}, {As3Total, 0.005}}).sample.input_concentration;
+    EXPECT_EQ(std::tuple(arsenic[AsTotal], arsenic[As3Total], arsenic[As5Total]),
+              std::tuple(0.0, 0.005, 0.015));
 }
 
 TEST_F(Chemistry, TheAlkalinityOptionSaysWhatTheCarbonateInputCounts) {
