@@ -42,6 +42,8 @@ TEST(Canvas, AWindowSpansTheViewportWithYUpwards) {
     for (const Pixel rim : {Pixel{40, 45}, {80, 45}, {60, 35}, {60, 55}}) {
         EXPECT_EQ(canvas.ink_at(rim), 3) << "colour 14 is the highest of the mode";
     }
+    canvas.circle({50, 5}, 0, 1);
+    EXPECT_EQ(canvas.ink_at({35, 45}), 1) << "a circle without radius is a point";
 }
 
 TEST(Canvas, WildCoordinatesAreClipped) {
