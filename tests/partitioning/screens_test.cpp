@@ -428,7 +428,8 @@ TEST_F(Screens, PropertyEntry) {
         {"a refused correction, asked again on its cleared row",
          to_kow + Inputs{"2", "2", "2", "0", "1", "100", "3", "1", "-1234567890123", enter},
          blanks_before(25, 15, 15) +
-             Shows{{15, 25, "NEW Koc --> "}, {15, 37, "                                            "}}},
+             Shows{{15, 25, "NEW Koc --> "},
+                   {15, 37, "                                            "}}},
         {"count of BCF values",
          to_kow + Inputs{"2", "2", "2", "0", "0"},
          {{3, 10, "Number of BCF values to be entered  (Max. = 5) "}}},
