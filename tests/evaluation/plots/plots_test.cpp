@@ -289,6 +289,7 @@ TEST(Summary, DrawsItsBarsToScale) {
     } edges[] = {
         {"5 mg/L", rain, 135, 23.3f, 11, 0},
         {"50,000 mg/L", brine, 187, 67.5f, 11, 0},
+        {"50,000 mg/L on the left scale, full at 1000", brine, 135, 99.9f, 11, 0},
         {"25 % Cl", spring, 45, 25, 14, 1},
         {"50 % silica, from the top of Cl", spring, 25, 25, 0, 1},
         {"50 % silica", spring, 25, 75, 1, 0},
