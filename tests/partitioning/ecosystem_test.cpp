@@ -112,6 +112,8 @@ TEST_F(Ecosystem, ParametersAreEnteredEditedAndReset) {
     // Edited, the share under water may go up to the whole area.
     EXPECT_EQ(run({"5", "2", "y", "3", "99.5"}).row(7),
               "3 - PERCENT OF AREA UNDER WATER         99.5");
+    // A percentage of organic carbon goes no higher than 100.
+    EXPECT_TRUE(run({"5", "2", "y", "10", "100.5"}).showed("Value out of range"));
 }
 
 TEST_F(Ecosystem, ANewParameterAnsweredZeroTakesItsLeastValue) {
