@@ -101,6 +101,10 @@ TEST(DerivedValues, LeaveOutWhatCannotBeFormed) {
     EXPECT_EQ(cations_only.percent_meq, Concentrations{});
     EXPECT_EQ(cations_only.activity_coefficient, Concentrations{});
     EXPECT_EQ(cations_only.calculated_co3, 0);
+    const DerivedValues without_calcium =
+        derive_values(water({{Property::ph, 8}, {Na, 23}, {HCO3, 61}}));
+    EXPECT_EQ(without_calcium.calculated_co3, 0);
+    EXPECT_FALSE(without_calcium.langelier_index);
     EXPECT_EQ(derive_values({}).calculated_density, 1);
 
     // The sodium adsorption ratio and the conductivity estimated from it need sodium and an
