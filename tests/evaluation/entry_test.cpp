@@ -53,6 +53,12 @@ TEST_F(KeyboardEntry, SaysSoIfTheDensityDoesNotSettle) {
                 HasSubstr("The density does not settle"));
 }
 
+TEST_F(Editor, ShowsNothingWhereNoAnalysisWasGiven) {
+    const Transcript run = run_quorine({"5"});
+    EXPECT_THAT(run.text(), HasSubstr("HARD"));
+    EXPECT_THAT(run.text(), Not(testing::ContainsRegex("[1-9]\\.[0-9]")));
+}
+
 TEST_F(Editor, ChecksNewValuesAndConvertsOnLeaving) {
     const Transcript run = run_quorine(typed(sample({{Ca, 1}}, UnitCode::mmol_l)) +
                                        Inputs{"5", "2", "9", enter, "2", "2", "14.01", "-1", "14",
