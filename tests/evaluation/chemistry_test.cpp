@@ -236,6 +236,7 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.452}, {SO4, 0.548}}), "Gypsum dissolution"},
         {&Found::ca_ca_so4_ratio, mmol({{Ca, 0.553}, {SO4, 0.447}}),
          "Ca source other than gypsum\n   carbonates or silicates"},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.48}, {SO4, 1}}), "Pyrite oxidation"},
         {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.52}, {SO4, 1}}),
          "Ca removal\n   ion exchange or calcite precipitation"},
         {&Found::ca_mg_so4_ratio, mmol({{Ca, 0.803}, {SO4, 1}}), "Dedolomitization likely"},

@@ -284,6 +284,10 @@ TEST_F(Screens, KeyboardEntry) {
     const Inputs small_trace = page_1 + Inputs{"N"} + answers(21, {"0.05", "0.000001235"}) +
                                Inputs{enter, "N", "1", "", enter};
     EXPECT_EQ(run_from_title(small_trace).row(3), "CUN    8  0.000001235");
+    // One too large for it takes an exponent, in the same 11 columns.
+    const Inputs large_trace = page_1 + Inputs{"N"} + answers(21, {"0.05", "123456789012"}) +
+                               Inputs{enter, "N", "1", "", enter};
+    EXPECT_EQ(run_from_title(large_trace).row(3), "CUN    8  1.23457E+11");
 
     // The answer goes behind the question, after its blank.
     EXPECT_EQ(run_from_title(another).screen().column(), 44);

@@ -297,6 +297,7 @@ TEST(Summary, DrawsItsBarsToScale) {
         {"120 % silica, its left side open up to 100", geyser, 20, 100.5f, 1, 0},
         {"120 % silica, its right side open up to 100", geyser, 30, 100.5f, 1, 0},
         {"no silica percentage", no_anions, 25, 10, 0, 0},
+        {"no silica percentage, not even at the foot", no_anions, 25, 2.3f, 0, 0},
         {"no cation percentages", no_anions, 95, 50, 0, 0},
     };
     for (const auto& edge : edges) {
