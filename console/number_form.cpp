@@ -208,12 +208,6 @@ std::string picture(std::string_view numeric_picture, double value) {
     return in_picture(numeric_picture, value);
 }
 
-std::string picture(std::string_view string_picture, std::string_view text) {
-    const std::size_t first = string_picture.find('\\');
-    const std::size_t width = string_picture.find('\\', first + 1) - first + 1;
-    return std::string{string_picture}.replace(first, width, padded(text, width));
-}
-
 std::optional<float> parse_number(std::string_view text) {
     text = trimmed(text);
     const std::optional<double> value = take_number(text);

@@ -23,9 +23,6 @@ std::string picture(std::string_view numeric_picture, std::integral auto value) 
     return picture(numeric_picture, static_cast<double>(value));
 }
 
-/// `text` cut or padded to the field that two backslashes span, between any literal text.
-std::string picture(std::string_view string_picture, std::string_view text);
-
 /// The number that all of `text` is, blanks around it aside. Nothing for any other text, empty
 /// text included, or for a value beyond single precision.
 std::optional<float> parse_number(std::string_view text);

@@ -57,8 +57,6 @@ TEST(NumberForm, PicturesPlaceRoundAndOverflow) {
         {"#^^^^", -5, "%-5E+00"},
     };
     for (const auto& [pattern, value, text] : cases) EXPECT_EQ(picture(pattern, value), text);
-    EXPECT_EQ(picture("[\\  \\]", "MG"), "[MG  ]");
-    EXPECT_EQ(picture("\\  \\", "mmole/L"), "mmol");
 }
 
 TEST(NumberForm, ReadsOnlyFiniteSinglePrecisionNumbers) {

@@ -248,6 +248,7 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::hco3_anion_fraction, mmol({{HCO3, 0.201}, {Cl, 0.799}}), ""},
         {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}, {HCO3, 10.5}, {SiO2, 1}}),
          "Dolomite weathering"},
+        {&Found::mg_fraction, mmol({{Ca, 0.503}, {Mg, 0.497}}), "Granitic weathering"},
         // Exactly 50 mg/L, which is neither above nor below the limit.
         {&Found::hco3_anion_fraction, water({{Cl, 50}}), ""},
         {&Found::na_na_cl_ratio, water({{Na, 10}, {Cl, 40}}), ""},

@@ -1346,6 +1346,10 @@ TEST_F(Screens, StructureEditor) {
     }
     on_screen.push_back({9, 1, "Press ENTER to continue "});
     EXPECT_EQ(differences(saved.screen(), on_screen), "");
+
+    // A name with no letter or digit in it saves nothing and goes back to the drawing.
+    const auto unnamed = run(to_skeleton_menu + Inputs{"1", escape, 'f', "--"});
+    EXPECT_EQ(differences(unnamed.screen(), Shows{{24, 1, "ROW: A-T --> ", yellow}}), "");
 }
 
 TEST_F(Screens, HalfLife) {

@@ -299,6 +299,7 @@ TEST(Summary, DrawsItsBarsToScale) {
         {"no silica percentage", no_anions, 25, 10, 0, 0},
         {"no silica percentage, not even at the foot", no_anions, 25, 2.3f, 0, 0},
         {"no cation percentages", no_anions, 95, 50, 0, 0},
+        {"no dissolved solids", {}, 135, 10, 0, 0},
     };
     for (const auto& edge : edges) {
         EXPECT_EQ(summary_ink(edge.mg_l, edge.x, edge.top - 1.5f), edge.below) << edge.bar;
