@@ -49,8 +49,9 @@ TEST_F(KeyboardEntry, WarnsOfAnUnsavedAnalysisOnly) {
 }
 
 TEST_F(KeyboardEntry, SaysSoIfTheDensityDoesNotSettle) {
-    EXPECT_THAT(run_quorine(typed(sample({{Na, 2e6}}, UnitCode::ppm))).text(),
-                HasSubstr("The density does not settle"));
+    EXPECT_THAT(
+        run_quorine(typed(sample({{Na, 2e6}}, UnitCode::ppm))).text(),
+        HasSubstr("Sample Well\nThe density does not settle: ppm converted with density 1"));
 }
 
 TEST_F(Editor, ShowsNothingWhereNoAnalysisWasGiven) {
