@@ -1,5 +1,8 @@
 #include "evaluation/screens/error_handler.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace vantorel::evaluation {
 namespace {
 
@@ -61,8 +64,11 @@ bool wait_for_disk(Desk& desk, const DeviceError& error) {
 void wait_for_cure(Desk& desk, std::string_view fault, const DeviceError& error) {
     desk.at(20, 20) << fault;
     desk.at(22, 20) << error.explanation();
-    desk.at(21, 20).pause("Press ENTER when ready");
-    desk.screen.blank(20, 20, 40).blank(21, 20, 40);
+    constexpr std::string_view ready = "Press ENTER when ready";
+    desk.at(21, 20);
+    // The answer goes with the message, however far along the row it was typed.
+    const auto answered = static_cast<int>(ready.size() + desk.console.ask_line(ready).size());
+    desk.screen.blank(20, 20, 40).blank(21, 20, std::max(40, answered));
     if (!error.explanation().empty()) desk.screen.blank_row(22);
     desk.screen.at(15, 1);
 }

@@ -1819,6 +1819,32 @@ TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
         EXPECT_EQ(differences(run.screen(), row.shows), "") << static_cast<int>(row.code) << '\n'
                                                             << run.text();
     }
+    // Once the disk has room again, 40 columns of the message go from column 20, and the answer
+    // as far as it was typed: 22 + 38 columns reach column 79. What was there before stays.
+    const std::string row_of_dots(80, '.');
+    const std::string message_gone =
+        std::string(19, '.') + std::string(40, ' ') + std::string(21, '.');
+    const std::string answer_gone = std::string(19, '.') + std::string(60, ' ') + '.';
+    const struct {
+        std::string answer;
+        std::vector<Shown> shows;
+    } answers[] = {
+        {"", {{20, 1, message_gone}, {21, 1, message_gone}}},
+        {std::string(38, 'x'), {{20, 1, message_gone}, {21, 1, answer_gone}}},
+    };
+    for (const auto& [answer, shows] : answers) {
+        const Transcript run = run_dialogue(
+            [&](Console& console) {
+                console.screen().at(20, 1) << row_of_dots;
+                console.screen().at(21, 1) << row_of_dots;
+                evaluation::GlobalStore store;
+                evaluation::Desk desk{console, console.screen(), store};
+                evaluation::error_handler(
+                    desk, evaluation::FileKind::output)(DeviceError{disk_full, "WELLS.H2O", 77});
+            },
+            {answer});
+        EXPECT_EQ(differences(run.screen(), shows), "") << answer;
+    }
 }
 
 TEST_F(Screens, KeyboardEntryInEachUnit) {
