@@ -246,7 +246,9 @@ TEST(Files, HostFailuresBecomeErrorCodes) {
         {"B:X", ErrorCode::disk_not_ready},       {"Q:X", ErrorCode::device_unavailable},
         {"LOCKED", ErrorCode::permission_denied}, {"FULL", ErrorCode::disk_full},
         {"../X", ErrorCode::bad_file_name},       {"A:", ErrorCode::bad_file_name},
-        {"X*", ErrorCode::bad_file_name},
+        {"X*", ErrorCode::bad_file_name},         {"A:B:X", ErrorCode::bad_file_name},
+        {"DIR\\X", ErrorCode::bad_file_name},     {".X", ErrorCode::bad_file_name},
+        {"X\x1F", ErrorCode::bad_file_name},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(error_of([&] { append_line(each.first, "x"); }), each.second) << each.first;

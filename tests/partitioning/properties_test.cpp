@@ -144,6 +144,12 @@ TEST_F(Properties, TheShareInTheWaterIsOneOverTheRetardation) {
     EXPECT_THAT(shown.row(6), testing::EndsWith("solids =   86.1"));
     EXPECT_THAT(shown.row(12), testing::EndsWith("1.855"));
     EXPECT_NEAR(store.retardation_coefficient, 7.183, 1e-3);
+
+    // With a porosity, a bulk density above the grains' 2.65 stands as given: Koc 100 L/kg and
+    // 1 % organic carbon give Kd 1 L/kg, and R = 1 + 3 * 1 / 0.3.
+    store = GlobalStore{};
+    run(to_retardation_menu + Inputs{"2", "2", ".3", "3", "1"});
+    EXPECT_NEAR(store.retardation_coefficient, 11, 1e-3);
 }
 
 TEST_F(Properties, ARetardationTooLargeToHoldLeavesTheLastOne) {
