@@ -14,6 +14,7 @@
 #include "console/host/keyboard.h"
 #include "console/view.h"
 #include "tests/console/keyboard_input.h"
+#include "tests/support/dialogue.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/terminal_colors.h"
 
@@ -211,6 +212,10 @@ TEST(Display, PaintsEveryCellOfTheScreen) {
     }
     EXPECT_EQ(shown.row(), 18) << "the cursor where the next character goes";
     EXPECT_EQ(shown.column(), 44);
+    EXPECT_FALSE(test::shows_cursor(screen)) << "no line is being typed";
+    const auto asking =
+        test::run_dialogue([](Console& console) { console.ask_line("Name? "); }, {});
+    EXPECT_TRUE(test::shows_cursor(asking.screen()));
 }
 
 // Of rows 6 to 25 written and the cursor on row 22, a terminal of 20 rows shows all that is

@@ -43,7 +43,8 @@ std::vector<int> numbers_of(std::string_view parameters) {
     return numbers;
 }
 
-/// A terminal that knows what the display sends: moves, colours, clearing and text.
+/// A terminal that knows what the display sends: moves, colours, clearing, the cursor's showing
+/// and text. Any other control sequence is a failure of the test.
 class Reader {
 public:
     void read(std::string_view bytes) {
@@ -76,6 +77,8 @@ public:
         return screen;
     }
 
+    bool cursor_visible() const { return cursor_visible_; }
+
 private:
     static std::size_t character_length(unsigned char lead) {
         if (lead >= 0xF0) return 4;
@@ -98,6 +101,8 @@ private:
             } else {
                 screen_ = *std::exchange(alternate_, std::nullopt);
             }
+        } else if (parameters == "?25" && (command == 'h' || command == 'l')) {
+            cursor_visible_ = command == 'h';
         } else if (command == 'm') {
             for (std::size_t at = 0; at < numbers.size(); ++at) {
                 if (numbers[at] == 0) {
@@ -113,6 +118,9 @@ private:
                     at += 2;
                 }
             }
+        } else if (parameters != "?7" && command != 'c') {
+            ADD_FAILURE() << "The terminal was sent ESC [" << parameters << command
+                          << ", which it does not know";
         }
     }
 
@@ -127,6 +135,7 @@ private:
     Color foreground_ = Color::white;
     Color background_ = Color::black;
     bool blinking_ = false;
+    bool cursor_visible_ = true;
     int row_ = 1;
     int column_ = 1;
 };
@@ -139,6 +148,14 @@ Screen as_received(const Screen& screen) {
     Reader terminal;
     terminal.read(display.update(screen, PictureForm::braille));
     return terminal.shown();
+}
+
+bool shows_cursor(const Screen& screen) {
+    Display display;
+    display.reset({});
+    Reader terminal;
+    terminal.read(display.update(screen, PictureForm::braille));
+    return terminal.cursor_visible();
 }
 
 Screen as_shown(std::string_view bytes) {

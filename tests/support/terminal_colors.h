@@ -15,6 +15,9 @@ namespace vantorel::test {
 /// the code page lacks, such as a braille dot, reads as "?".
 Screen as_received(const Screen& screen);
 
+/// Whether a terminal that was sent `screen`, as above, then shows its cursor.
+bool shows_cursor(const Screen& screen);
+
 /// What a terminal of 80 by 25 cells shows after `bytes`, read as above; it also knows line ends
 /// and the alternate screen, and passes over images.
 Screen as_shown(std::string_view bytes);
