@@ -92,8 +92,10 @@ TEST_F(Screens, TitleAndMainMenu) {
         }};
     test::expect_screens([&](const Inputs& keys) { return start(keys); }, {&title, 1});
 
+    const std::string black_band(31, ' ');
     const Shows main_menu{
         {8, 25, "           MAIN MENU           ", black, brown},
+        {9, 25, black_band, black, black},
         {10, 25, "  1. NEW DATA AND RETARDATION  ", blue, white},
         {11, 25, "  2. CHEM.BRX FILE ENTRY       ", blue, white},
         {12, 25, "  3. HALF LIFE CALCULATION     ", blue, white},
@@ -101,6 +103,7 @@ TEST_F(Screens, TitleAndMainMenu) {
         {14, 25, "  5. ECO SYSTEM EXAMINATION    ", blue, white},
         {15, 25, "  6. ADD TO CHEM.BRX FILE      ", blue, white},
         {16, 25, "  7. EXIT PROGRAM              ", blue, white},
+        {17, 25, black_band, black, black},
         {18, 25, "     Choose option --> ? ", black, brown},
         {23, 45, "Enter [H] for help menu", black, brown},
     };
@@ -115,6 +118,7 @@ TEST_F(Screens, TitleAndMainMenu) {
         {"a refused item",
          {"8"},
          status_header + main_menu + value_out_of_range + Shows{{18, 50, "8"}}},
+        {"asked again", {"8", enter}, status_header + main_menu + box_sides},
         {"saving to the file",
          {"6"},
          status_header + Shows{{10, 10, "Do you wish to save data to CHEM.BRX file? [Y, N] "}}},
