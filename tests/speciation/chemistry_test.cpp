@@ -73,7 +73,17 @@ void expect_mass_action(const Complex& complex, const SampleResult& result) {
     for (const auto [factor, power] : complex.factors) {
         expected += power * solution.log_activity(factor).value();
     }
-    if (complex.law == Law::logarithmic && expected < -70) return;
+    if (complex.law == Law::logarithmic) {
+        // Its ratio to the free ion, which is cut to 0 below 1e-70.
+        const Species free_ion = complex.factors.begin()->species;
+        const double ratio_exponent = expected - solution.log_activity(free_ion).value() -
+                                      std::log10(solution.activity_coefficient[complex.species]);
+        if (std::abs(ratio_exponent + 70) < 0.01) return;  // a pass behind, it may fall either way
+        if (ratio_exponent < -70) {
+            EXPECT_EQ(solution.molality[complex.species], 0) << complex.species;
+            return;
+        }
+    }
 
     // The further atoms of a complex with several of one metal lag a pass behind.
     const double tolerance = 0.002 * complex.factors.begin()->power;
@@ -93,6 +103,7 @@ TEST_F(Chemistry, AWaterWithEverythingClosesItsBalancesAndObeysMassAction) {
         Analysis redox_elements;
     } cases[] = {
         {0.1f, {{FeTotal, 0.5}, {AsTotal, 0.02}}},
+        {-0.1f, {{FeTotal, 0.5}, {AsTotal, 0.02}}},
         {9.9f, {{Ferrous, 0.4}, {Ferric, 0.1}, {As3Total, 0.01}, {As5Total, 0.01}}},
         {9.9f, {{Ferrous, 0.5}, {As3Total, 0.01}, {As5Total, 0.01}}},
     };
