@@ -29,6 +29,9 @@ TEST(SampleFromRecord, MissingPropertiesGetDefaults) {
     EXPECT_EQ(sample.sample_values[SampleValue::temperature], 25);
     EXPECT_EQ(sample.sample_values[SampleValue::ph], 7);
     EXPECT_EQ(sample.density, 1);
+    SampleRecord warm_fresh_water;
+    warm_fresh_water.properties[Property::density] = 0.9996f;
+    EXPECT_EQ(sample_from_record(warm_fresh_water).density, 0.9996f) << "only a missing one is 1";
 }
 
 TEST(SampleFromRecord, MillimolesBecomeMilligramsAndAnUnknownUnitIsMilligrams) {
