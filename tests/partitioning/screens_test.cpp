@@ -1523,6 +1523,11 @@ TEST_F(Screens, HalfLife) {
           {4, 1, "RETARDATION MUST BE GREATER THAN OR EQUAL TO ONE"},
           {5, 1, "ENTER THE RETARDATION COEFFICIENT?"},
           {6, 1, "> "}}},
+        {"the plume's coefficients, to be checked",
+         menu + Inputs{"5", ".5", "1"} + aquifer_entry,
+         {{2, 11, "BASIC COEFFICIENTS"},
+          {6, 1, "1.    VELOCITY                   1  FT/DAY"},
+          {17, 1, "WOULD YOU LIKE TO MAKE ANY CHANGES (Y/N)? "}}},
         // 2 K0(β) e^(xs/2) norm × 10 lb/day / 40 ft × 16016.9, with xs = 100 and β = 50.00095,
         // is 237.31805 mg/L.
         {"ground water",
