@@ -1816,6 +1816,7 @@ TEST(ErrorScreens, SayWhatFailedAndWhatToDo) {
          {{20, 20, "WELLS.H2O is a folder, not a file", yellow},
           {22, 20, "Press ENTER to continue ", yellow}},
          HostCause::folder},
+        {file_not_found, evaluation::FileKind::output, {{20, 1, ""}, {22, 1, ""}}},
     };
     for (const auto& row : cases) {
         const Transcript run = after(row.code, row.file_kind, row.cause);
