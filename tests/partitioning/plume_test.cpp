@@ -195,6 +195,11 @@ TEST(Plume, SpecialPlacesAndTimes) {
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {300, 0}), 1), 0);
     // Far ahead of a large plume, where the direct integral is below e^-900.
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, endless, {2000, 0}), 100), 0);
+    // Just ahead of the front at β = 19.95, where the well function W(68.6, 19.95) is 5.4E-33
+    // (by Simpson's rule in ln y) and so counts as none, though e^(xs/2) W is 2.5E-24.
+    const TransportModel front{model_of(sand, endless, {399, 0})};
+    EXPECT_EQ(compute_concentration_at_point(front, 58), 0);
+    EXPECT_GT(integrated_concentration(front, 58), 0);
     EXPECT_NEAR(compute_concentration_at_point(model_of(sand, endless, {0, 0}), 1), 4004.225, 1e-3);
     EXPECT_EQ(compute_concentration_at_point(model_of(sand, {10, 0, 300}, {0, 0}), 1), 0);
 }
