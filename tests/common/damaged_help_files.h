@@ -34,7 +34,7 @@ inline const DamagedHelpFile damaged_help_files[] = {
      ", line 5: the topic runs on to line 8 without \"#END\""},
     {"a topic without #END at the end", "@First,1\r\n@Leave,0\r\n\r\n#NOTE_1, heading\r\none\r\n",
      ", line 4: the topic runs on to the end of the file without \"#END\""},
-    {"a line too long", "@First,1\r\n@Leave,0\r\n" + std::string(5000, 'x') + "\r\n",
+    {"a line too long", "@First,1\r\n@Leave,0\r\n" + std::string(1025, 'x') + "\r\n",
      ", line 3: longer than 1024 characters"},
     {"too many lines", "@First,1\r\n@Leave,0\r\n" + repeated("\r\n", 10'000),
      ": expected at most 10000 lines, found more"},

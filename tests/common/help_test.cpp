@@ -39,10 +39,12 @@ TEST(HelpFile, NamesTheFirstFaultAndItsLine) {
         EXPECT_EQ(HelpFile{InputFile{"A.HLP"}}.damage(whole), "A.HLP" + std::string{file.report})
             << file.damage;
     }
-    // An empty topic, one that is not listed, and the signs of code page 437 below the blank.
+    // An empty topic, one that is not listed, the signs of code page 437 below the blank, and a
+    // line of the most characters, 1024.
     sandbox.write("A.HLP",
                   "@Only,1\r\n@Leave,0\r\n#NOTE_1\r\n#END\r\n#NOTE_7, unlisted\r\n"
-                  "\x15 3 \x18\x19\r\n#END\r\n");
+                  "\x15 3 \x18\x19\r\n" +
+                      std::string(1024, 'x') + "\r\n#END\r\n");
     EXPECT_EQ(HelpFile{InputFile{"A.HLP"}}.damage(whole), std::nullopt);
 }
 

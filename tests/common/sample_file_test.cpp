@@ -50,6 +50,19 @@ TEST(SampleFile, PassesOverDamagedLinesAndReportsThemOnce) {
     EXPECT_EQ(reader.take_damage_report(), std::nullopt);
 }
 
+TEST(SampleFile, ReadsLinesOfUpTo1024Characters) {
+    Sandbox sandbox;
+    const auto padded_to = [](std::size_t length) {
+        std::string line = line_for("\"padded\"");
+        return line.insert(line.size() - 2, length - (line.size() - 2), ' ');
+    };
+    sandbox.write("A.H2O", padded_to(1024) + padded_to(1025));
+    SampleReader reader{"A.H2O"};
+    EXPECT_EQ(reader.read_sample_record()->designation, "padded");
+    EXPECT_FALSE(reader.read_sample_record());
+    EXPECT_EQ(reader.take_damage_report(), "A.H2O: 1 damaged line passed over, line 2");
+}
+
 TEST(SampleFile, WhateverIsReadFromADamagedFileCanBeSavedAgain) {
     Sandbox sandbox;
     for_each_seed(300, [&](Random& random) {

@@ -182,6 +182,15 @@ TEST_F(ChemicalFile, SaysWhatItCannotList) {
     EXPECT_THAT(shown.row(1), HasSubstr("of  10  listing  200 compounds"));
 }
 
+TEST_F(ChemicalFile, ReadsLinesOfUpTo512Characters) {
+    std::string longest = "\"Long\",1,1,1,1";
+    longest.resize(512, ' ');
+    sandbox.write("CHEM.BRX", longest + "\r\n" + longest + " \r\n");
+    const auto shown = run({"2", enter});
+    EXPECT_TRUE(shown.showed("CHEM.BRX: 1 damaged line passed over, line 2"));
+    EXPECT_TRUE(shown.showed("listing  1 compounds"));
+}
+
 TEST_F(ChemicalFile, ARecordThatBrokeOffCostsNoOther) {
     sandbox.write("CHEM.BRX", numbered_records(2) + "\"Broken off\",12");
     chemical = benzene;
