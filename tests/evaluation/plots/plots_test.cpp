@@ -305,6 +305,11 @@ TEST(Summary, DrawsItsBarsToScale) {
         EXPECT_EQ(summary_ink(edge.mg_l, edge.x, edge.top - 1.5f), edge.below) << edge.bar;
         EXPECT_EQ(summary_ink(edge.mg_l, edge.x, edge.top + 1.5f), edge.above) << edge.bar;
     }
+    // 0.99 mmol/L of silica to 1 meq/L of bicarbonate: a bar from 0 to 99 units, whose top lies
+    // at pixel row 43.68 and so ends at row 44. One percent more would reach row 42.3.
+    const auto nearly_all_silica = ions({{Na, 23}, {HCO3, 61.017f}, {SiO2, 0.99f * 60.08f}});
+    EXPECT_EQ(summary_ink(nearly_all_silica, 25, 98.5f), 1);
+    EXPECT_EQ(summary_ink(nearly_all_silica, 25, 99.5f), 0);
 }
 
 TEST(Summary, TakesTwoScreensOnCgaAndOneOnEga) {
