@@ -47,14 +47,15 @@ TEST_F(HalfLife, ComesFromEachKindOfData) {
 }
 
 TEST_F(HalfLife, IsKeptWhereNoneFollows) {
+    constexpr const char* kept = "No half-life follows; the previous one is kept";
     const struct {
         Inputs answers;
         const char* message;
     } cases[] = {
-        {{"2", "-.01"}, "No half-life follows"},
-        {field_data("10", "100"), "No half-life follows"},
-        {field_data("6", "50"), "No half-life follows"},
-        {{"3", "2", "2", "-1", "5"}, "No half-life follows"},
+        {{"2", "-.01"}, kept},
+        {field_data("10", "100"), kept},
+        {field_data("6", "50"), kept},
+        {{"3", "2", "2", "-1", "5"}, kept},
         {{"3", "2", "2", "2", "5"}, "%ThOD =  100"},
         {{"2", "0"}, "Last half life is        10 days"},
         {{"1", "1", "1e38"}, "Value out of range"},
@@ -66,6 +67,12 @@ TEST_F(HalfLife, IsKeptWhereNoneFollows) {
     }
     // A BOD test with no BOD in it is no test, and nothing is said of a half-life.
     EXPECT_FALSE(run(to_half_life_menu + Inputs{"3", "2", "2", "0", "5"}).showed("half-life"));
+}
+
+TEST_F(HalfLife, EachGroundWaterEstimateStartsWithoutDecay) {
+    store.half_life_run.half_life_years = 10;  // as the last estimate may have left it
+    const auto shown = run(to_half_life_menu + Inputs{"5", "1"} + aquifer_entry);
+    EXPECT_EQ(shown.row(12), "7.    HALF LIFE                  2000  YEARS");
 }
 
 TEST_F(HalfLife, TheGroundWaterEstimateTakesTheConcentrationAsShown) {
