@@ -358,6 +358,10 @@ TEST(Redox, GivesEachSystemAtAPe) {
     EXPECT_NEAR(at_4.ferrous_mg_l_with_hydroxide / 6.41209e-05f, 1, 1e-4);
     EXPECT_NEAR(redox_state_at(12, water).nitrogen_pressure.value() / 0.01f, 1, 1e-4);
     EXPECT_NEAR(redox_state_at(-3.5f, water).methane_percent / 9.12003e-4f, 1, 1e-4);
+    // Below 1 mg/L, 0.01 mmol/L of nitrate: (1E-5)² / 10^-6 atm.
+    RedoxWater little_nitrate = water;
+    little_nitrate.inputs[RedoxInput::nitrate] = 0.62004f;
+    EXPECT_NEAR(redox_state_at(12, little_nitrate).nitrogen_pressure.value() / 1e-4f, 1, 1e-4);
 }
 
 }  // namespace
