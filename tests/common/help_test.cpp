@@ -73,6 +73,9 @@ TEST(HelpMenu, FillsThreeColumnsDownwards) {
     EXPECT_EQ(run.row(5), "║ B. 2" + repeated(" ", 20) + "║ D. 4" + repeated(" ", 20) + "║" +
                               repeated(" ", 26) + "║");
     EXPECT_EQ(run.row(7), "║" + repeated(" ", 26) + "Choose option --> " + repeated(" ", 34) + "║");
+    // A refused answer that fills the field, columns 47 to 79, is taken off it whole.
+    const Transcript again = choose(4, EmptyHelpAnswer::leaves, {std::string(33, 'X'), enter}).run;
+    EXPECT_EQ(again.row(7), run.row(7));
 }
 
 TEST(HelpMenu, TakesOnlyTheLettersShown) {
