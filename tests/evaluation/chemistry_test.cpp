@@ -358,6 +358,15 @@ TEST(Redox, GivesEachSystemAtAPe) {
     EXPECT_NEAR(at_4.ferrous_mg_l_with_hydroxide / 6.41209e-05f, 1, 1e-4);
     EXPECT_NEAR(redox_state_at(12, water).nitrogen_pressure.value() / 0.01f, 1, 1e-4);
     EXPECT_NEAR(redox_state_at(-3.5f, water).methane_percent / 9.12003e-4f, 1, 1e-4);
+    // Far below every couple's pe0, each ratio stands in as 10^-30, and each molar mass shows
+    // whole: 32000 mg/mol of O2, 55847 of Fe, 54938 of Mn; 1 mmol of SO4 in 96.06 mg, 0.1 of NO3
+    // in 6.2004.
+    const RedoxState reduced = redox_state_at(-45, water);
+    EXPECT_NEAR(reduced.oxygen_mg_l / 3.2e-26f, 1, 3e-6);
+    EXPECT_NEAR(reduced.ferrous_mg_l_with_hydroxide / 5.5847e34f, 1, 3e-6);
+    EXPECT_NEAR(reduced.manganese_mg_l / 5.4938e34f, 1, 3e-6);
+    EXPECT_NEAR(reduced.h2s_pressure.value() / 1e27f, 1, 3e-6);
+    EXPECT_NEAR(reduced.nitrogen_pressure.value() / 1e22f, 1, 3e-6);
     // Below 1 mg/L, 0.01 mmol/L of nitrate: (1E-5)² / 10^-6 atm.
     RedoxWater little_nitrate = water;
     little_nitrate.inputs[RedoxInput::nitrate] = 0.62004f;
