@@ -249,6 +249,9 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::mg_fraction, mmol({{Ca, 1}, {Mg, 1}, {HCO3, 10.5}, {SiO2, 1}}),
          "Dolomite weathering"},
         {&Found::mg_fraction, mmol({{Ca, 0.503}, {Mg, 0.497}}), "Granitic weathering"},
+        // Exactly 0.45 and 0.55, which are neither inside the gypsum range nor beyond it.
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 7}, {Ca, 9}, {SO4, 11}}), ""},
+        {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 7}, {Ca, 11}, {SO4, 9}}), ""},
         // Exactly 50 mg/L, which is neither above nor below the limit.
         {&Found::hco3_anion_fraction, water({{Cl, 50}}), ""},
         {&Found::na_na_cl_ratio, water({{Na, 10}, {Cl, 40}}), ""},
