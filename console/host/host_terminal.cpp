@@ -150,9 +150,11 @@ void HostTerminal::lend(const Screen& screen, const std::function<void()>& use) 
 
 void HostTerminal::paint(const Screen& screen) {
     if (!display_) return;
-    if (following_ && follow(screen)) return;
+    // Taken at every paint, so that a request cannot stay pending and keep the waits awake.
+    const bool redraw_requested = mode_.take_redraw_request();
+    if (following_ && follow(screen)) return;  // what the program left cannot be drawn again
     stop_following();
-    if (mode_.take_redraw_request()) display_->reset(terminal_size());
+    if (redraw_requested) display_->reset(terminal_size());
     const PictureForm form = screen.canvas() ? picture_form() : PictureForm::braille;
     write_all(STDOUT_FILENO, display_->update(screen, form));
     last_painted_ = std::chrono::steady_clock::now();
@@ -161,7 +163,6 @@ void HostTerminal::paint(const Screen& screen) {
 /// Writes below a started program's last words, as on a printer, what has been written to the
 /// screen since. False where the screen has changed in another way, which only a redraw can show.
 bool HostTerminal::follow(const Screen& screen) {
-    mode_.take_redraw_request();  // what the program left cannot be drawn again
     const Screen& before = following_->before;
     const Place from = following_->written_to;
     if (screen.looks_like(before)) return true;
