@@ -240,6 +240,7 @@ TEST(SourceRock, GivesEachVerdictInItsRange) {
         {&Found::ca_ca_so4_ratio, mmol({{Property::ph, 5.52}, {SO4, 1}}),
          "Ca removal\n   ion exchange or calcite precipitation"},
         {&Found::ca_mg_so4_ratio, mmol({{Ca, 0.803}, {SO4, 1}}), "Dedolomitization likely"},
+        {&Found::ca_mg_so4_ratio, mmol({{Ca, 1.197}, {SO4, 1}}), "Dedolomitization likely"},
         {&Found::ca_mg_so4_ratio, mmol({{Ca, 1.203}, {SO4, 1}}), "Dedolomitization unlikely"},
         {&Found::cl_anion_fraction, mmol({{Cl, 0.201}, {HCO3, 0.799}}),
          "Sea water, brine or evaporites possible"},

@@ -246,6 +246,13 @@ TEST_F(Menus, TheRedoxHardCopyHoldsOnlyWhatThisVisitCalculated) {
     EXPECT_THAT(run.screens[run.screens.size() - 2].row_text(1), HasSubstr("REDOX CALCULATIONS"));
     EXPECT_THAT(sandbox.printed(), AllOf(HasSubstr("-3.9"), Not(HasSubstr("13.6"))));
 
+    // Within one visit, the hard copy takes what was calculated, without asking again.
+    std::filesystem::remove("PRINTER.TXT");
+    const Transcript same_visit = run_quorine(typed(sample({{Property::ph, 7}, {Na, 1}})) +
+                                              Inputs{"8", "1", "1", "8", enter, "3"});
+    EXPECT_THAT(sandbox.printed(), HasSubstr("13.6"));
+    EXPECT_THAT(same_visit.row(11), HasSubstr("REDOX MENU"));
+
     // The estimates for a given pe end their page.
     std::filesystem::remove("PRINTER.TXT");
     run_quorine(typed(sample({{Property::ph, 7}, {NO3, 62.004}})) +

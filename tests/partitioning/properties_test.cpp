@@ -150,6 +150,10 @@ TEST_F(Properties, TheShareInTheWaterIsOneOverTheRetardation) {
     store = GlobalStore{};
     run(to_retardation_menu + Inputs{"2", "2", ".3", "3", "1"});
     EXPECT_NEAR(store.retardation_coefficient, 11, 1e-3);
+    // 4 % organic carbon makes Kd 4 L/kg: R = 1 + 3 * 4 / 0.3.
+    store = GlobalStore{};
+    run(to_retardation_menu + Inputs{"2", "2", ".3", "3", "4"});
+    EXPECT_NEAR(store.retardation_coefficient, 41, 1e-3);
 }
 
 TEST_F(Properties, ARetardationTooLargeToHoldLeavesTheLastOne) {
