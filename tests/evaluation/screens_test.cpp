@@ -1448,6 +1448,13 @@ TEST_F(Screens, PrintedPages) {
                  mass_balance_block(0));
     EXPECT_TRUE(paper.ends_with('\f'));
 
+    Sandbox no_potassium_sandbox;
+    run_quorine(typed(sample({{Na, 23}, {Cl, 35.45}})) + Inputs{"6"});
+    expect_lines("element ratios without potassium",
+                 joined_lines(from_line(no_potassium_sandbox.printed(),
+                                        std::string(29, ' ') + "Element ratios")),
+                 {{5, 1, "K/(Na + K)    = "}, {5, 40, "Usually < 20%"}});
+
     Sandbox redox_sandbox;
     run_quorine(typed(sample({{ph, 7}, {SO4, 96.06}, {Fe, 1}})) + Inputs{"8", "3", enter});
     expect_lines("redox hard copy", redox_sandbox.printed(),
@@ -1637,8 +1644,7 @@ TEST_F(Screens, QuestionsAndRefusals) {
          kept_in_memory(hard_water()) + Inputs{"9", "3", enter, "out", enter},
          {{21, 1, "Press [Y] if you wish to zero memory --> "}}},
         {"saving back to memory once written",
-         kept_in_memory(hard_water()) + Inputs{"9", "3", enter, "out", enter, "n"},
-         status_line},
+         kept_in_memory(hard_water()) + Inputs{"9", "3", enter, "out", enter, "n"}, status_line},
         {"no designation",
          input_file("wells") + Inputs{"1", "y", "9", "1"},
          {{19, 1, "This sample has no identification"},
