@@ -78,6 +78,7 @@ TEST(EcosystemModel, TheSoilsPoreAirIsAQuarterOfTheSoilAndJoinsTheAir) {
     EXPECT_NEAR(land.air.solute_percent, 0.157980, 1e-5);
     EXPECT_NEAR(land.water.solute_percent, 91.0875, 1e-3);
     EXPECT_NEAR(land.soil_water.solute_percent, 0.398508, 1e-5);
+    EXPECT_NEAR(land.percent_in_water(), 91.0875 + 0.398508, 1e-3) << "WATER + S WAT";
 }
 
 TEST_F(Ecosystem, ShowsAndPrintsTheResults) {
