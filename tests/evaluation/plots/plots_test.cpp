@@ -109,6 +109,10 @@ TEST(SarDiagram, PassesOverWhatHasNoRatioAndSaysWhatIsOffTheGraph) {
     EXPECT_EQ(plot(request, {' '}, Graphics::cga_high).row(24), padded("Pan", 26) + " - off graph");
 
     EXPECT_EQ(plot(request, {'P'}).row(24), "LAST ANAL");
+    // A name is kept to its first 30 characters.
+    const SequencePlot long_name{PlotType::sar,
+                                 {brackish("Softened sandstone water of the hills", 500)}};
+    EXPECT_EQ(plot(long_name, {}).row(24), "Softened sandstone water of th");
     EXPECT_TRUE(plot(request, {escape}).screen().looks_like(first.screen()));
     EXPECT_TRUE(back_in_text_mode(plot(request, {escape, ' '})));
 }
