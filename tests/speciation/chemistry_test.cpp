@@ -290,6 +290,7 @@ TEST_F(Chemistry, TheTotalOfIronOrArsenicMakesUpAMissingState) {
     } cases[] = {
         {{{FeTotal, 1}}, 1, 0, 0},
         {{{FeTotal, 1}, {Ferrous, 0.25}}, 0, 0.25, 0.75},
+        {{{FeTotal, 1}, {Ferric, 0.25}}, 0, 0.75, 0.25},
         {{{FeTotal, 1}, {Ferric, 2}}, 0, 0, 2},
         {{{FeTotal, 9}, {Ferrous, 1}, {Ferric, 2}}, 0, 1, 2},
     };
