@@ -137,12 +137,14 @@ TEST_F(Screens, TitleAndMainMenu) {
 
     // The pictures of the boxes for sizes out of the common: 2E9 and 5E-5 for KH, 2E6 and 5E-4
     // days. Nine digits are the most a KH may have in full, as 999999900 does; 1E9 has ten and
-    // takes the exponent form, which leaves the box whole.
+    // takes the exponent form, which leaves the box whole. Likewise six for a half-life in days.
     for (const auto& [extreme, henry_constant, half_life] :
          {std::tuple{Chemical{1.99F, 1.91F, 2e9F, 2e6F, "Extreme"}, "  2000E+06", " 20E+05"},
           {Chemical{1.99F, 1.91F, 5e-5F, 5e-4F, "Extreme"}, " .5000E-04", "5.0E-04"},
           {Chemical{1.99F, 1.91F, 999'999'900.0F, 10, "Extreme"}, " 999999900", "     10"},
-          {Chemical{1.99F, 1.91F, 1e9F, 10, "Extreme"}, "  1000E+06", "     10"}}) {
+          {Chemical{1.99F, 1.91F, 1e9F, 10, "Extreme"}, "  1000E+06", "     10"},
+          {Chemical{1.99F, 1.91F, 10, 999'999, "Extreme"}, "        10", " 999999"},
+          {Chemical{1.99F, 1.91F, 10, 1e6F, "Extreme"}, "        10", " 10E+05"}}) {
         store = {};
         chemical = extreme;
         EXPECT_EQ(differences(run({}).screen(),
