@@ -140,22 +140,23 @@ private:
     int column_ = 1;
 };
 
+/// A terminal of 80 by 25 cells that a fresh display has sent `screen` to.
+Reader sent(const Screen& screen) {
+    Display display;
+    display.reset({});
+    Reader terminal;
+    terminal.read(display.update(screen, PictureForm::braille));
+    return terminal;
+}
+
 }  // namespace
 
 Screen as_received(const Screen& screen) {
-    Display display;
-    display.reset({});
-    Reader terminal;
-    terminal.read(display.update(screen, PictureForm::braille));
-    return terminal.shown();
+    return sent(screen).shown();
 }
 
 bool shows_cursor(const Screen& screen) {
-    Display display;
-    display.reset({});
-    Reader terminal;
-    terminal.read(display.update(screen, PictureForm::braille));
-    return terminal.cursor_visible();
+    return sent(screen).cursor_visible();
 }
 
 Screen as_shown(std::string_view bytes) {
